@@ -1,0 +1,3 @@
+#include "parser.h"
+
+int main(int argc, char** argv) { return kel_main(argc, argv); }

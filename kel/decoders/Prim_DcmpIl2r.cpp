@@ -1,0 +1,14 @@
+// DCMP_IL2R_INTER (91): DCMP -> IL2R primitives.
+#include "parse_interfaces.h"
+#include "prim_tables.h"
+
+PARSER_PRIM_T Prim_DcmpIl2r_Parsers[] = {
+    /* 000 */ {"DCMPIL2R_COMP_DATA_IND_PID", nullptr, 1},
+    /* 001 */ {"DCMPIL2R_COMP_DATA_CNF_PID", nullptr, 1},
+    /* 002 */ {"DCMPIL2R_DECOMP_DATA_IND_PID", nullptr, 1},
+    /* 003 */ {"DCMPIL2R_DECOMP_DATA_CNF_PID", nullptr, 1},
+    /* 004 */ {"DCMPIL2R_STOP_CNF_PID", nullptr, 1},
+    /* 005 */ {"DCMPIL2R_BREAK_CNF_PID", nullptr, 1},
+    /* 006 */ {"DCMPIL2R_DISC_IND_PID", nullptr, 1},
+    {"", nullptr, 0},
+};

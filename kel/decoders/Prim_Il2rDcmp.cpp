@@ -1,0 +1,16 @@
+// IL2R_DCMP_INTER (90): IL2R -> DCMP primitives.
+#include "parse_interfaces.h"
+#include "prim_tables.h"
+
+PARSER_PRIM_T Prim_Il2rDcmp_Parsers[] = {
+    /* 000 */ {"IL2RDCMP_DECOMP_DATA_IND_PID", nullptr, 1},
+    /* 001 */ {"IL2RDCMP_DECOMP_DATA_CNF_PID", nullptr, 1},
+    /* 002 */ {"IL2RDCMP_COMP_DATA_IND_PID", nullptr, 1},
+    /* 003 */ {"IL2RDCMP_COMP_DATA_CNF_PID", nullptr, 1},
+    /* 004 */ {"IL2RDCMP_STOP_REQ_PID", nullptr, 1},
+    /* 005 */ {"IL2RDCMP_BREAK_IND_PID", nullptr, 1},
+    /* 006 */ {"IL2RDCMP_DCMP_PARAM_IND_PID", nullptr, 1},
+    /* 007 */ {"IL2RDCMP_RESET_IND_PID", nullptr, 1},
+    /* 008 */ {"IL2RDCMP_ONLINE_IND_PID", nullptr, 1},
+    {"", nullptr, 0},
+};

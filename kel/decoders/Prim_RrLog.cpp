@@ -1,0 +1,9 @@
+// RR_DLOG_INTER (30): radio-resource -> diagnostic-log primitives.
+#include "parse_interfaces.h"
+#include "prim_tables.h"
+
+PARSER_PRIM_T Prim_RrLog_Parsers[] = {
+    /* 000 */ {"RRLOG_MSG_NOT_COMPATIBLE_WITH_STATE_PID", nullptr, 1},
+    /* 001 */ {"RRLOG_PARSE_ERROR_PID", nullptr, 1},
+    {"", nullptr, 0},
+};
