@@ -46,6 +46,8 @@ void replace_stream(FILE*& stream, FILE* opened, FILE* standard) {
     stream = opened;
 }
 
+}  // namespace
+
 void init_parse_info() {
     std::memset(&parse_info, 0, sizeof parse_info);
     parse_info.in_file = stdin;
@@ -55,6 +57,8 @@ void init_parse_info() {
     parse_info.parse_body = 1;
     std::snprintf(parse_info.time_string, sizeof parse_info.time_string, "%s", "01Jan1996 00:00:00");
 }
+
+namespace {
 
 // "-sort" takes a following argument only when it begins with a decimal integer.
 bool leading_integer(const char* text, int& value) {

@@ -8,6 +8,8 @@ extern int sort_flag;
 extern int sort_size;
 
 int kel_main(int argc, char** argv);
+// Every field of parse_info to its value before the options are read.
+void init_parse_info();
 void parse_cmd_line(int argc, char** argv);
 void print_usage_help(const char* program);
 void parse_ini_file(const char* file_name);
