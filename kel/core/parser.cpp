@@ -104,7 +104,8 @@ void hand_on(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
     }
 }
 
-// Scans [pos, end) for records; returns the position of the first byte not consumed.
+}  // namespace
+
 size_t scan_records(const uint8_t* buf, size_t pos, size_t end) {
     while (end - pos >= RECORD_OVERHEAD) {
         const uint8_t* p = buf + pos;
@@ -127,8 +128,6 @@ size_t scan_records(const uint8_t* buf, size_t pos, size_t end) {
     }
     return pos;
 }
-
-}  // namespace
 
 void kel_flush_outputs() {
     if (parse_info.out_file) std::fflush(parse_info.out_file);
@@ -330,13 +329,16 @@ void parse_log_file() {
         end += got;
         pos = scan_records(read_buffer, pos, end);
     }
-    if (sort_flag) {
-        static uint8_t prim_buffer[2072];
-        while (!buffer_is_empty()) {
-            uint16_t seq_num = 0;
-            if (!buffer_get(prim_buffer, &seq_num)) break;
-            Kel_Main_ParseAndPrintMessage(&parse_info, prim_buffer, seq_num);
-        }
+    drain_sort_buffer();
+}
+
+void drain_sort_buffer() {
+    if (!sort_flag) return;
+    static uint8_t prim_buffer[2072];
+    while (!buffer_is_empty()) {
+        uint16_t seq_num = 0;
+        if (!buffer_get(prim_buffer, &seq_num)) break;
+        Kel_Main_ParseAndPrintMessage(&parse_info, prim_buffer, seq_num);
     }
 }
 
