@@ -32,7 +32,16 @@ constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
     std::exit(-5);
 }
 
-size_t text_length(const char* out) { return out == out_bufr ? out_len : std::strlen(out); }
+// The kept length is checked against the text, so a caller that empties out_bufr directly
+// (out_bufr[0] = '\0') or writes into it by other means never makes us append at a stale place.
+size_t text_length(const char* out) {
+    if (out != out_bufr) return std::strlen(out);
+    if (out_bufr[0] == '\0') return out_len = 0;
+    if (out_len >= OUT_BUFR_SIZE || out_bufr[out_len] != '\0' || out_bufr[out_len - 1] == '\0') {
+        out_len = std::strlen(out_bufr);
+    }
+    return out_len;
+}
 
 void set_length(char* out, size_t len) {
     if (out == out_bufr) out_len = len;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ std::string decode_with(uint8_t interface_id, uint8_t prim_id, const std::vector
     prim[1] = prim_id;
     prim[2] = static_cast<uint8_t>(body.size() & 0xFF);
     prim[3] = static_cast<uint8_t>(body.size() >> 8);
-    std::copy(body.begin(), body.end(), prim.begin() + 12);
+    if (!body.empty()) std::memcpy(prim.data() + 12, body.data(), body.size());
     out_bufr[0] = '\0';
     if (Kel_Main_ParseMessage(prim.data(), out_bufr, &parse_info) == 0) return "";
     return out_bufr;
