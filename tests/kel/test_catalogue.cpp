@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "decoder_harness.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
@@ -453,3 +454,42 @@ TEST(CatalogueList, IgnoresEnableFlags) {
     EXPECT_EQ(before, after);
     EXPECT_EQ(prim_count(26), 10);
 }
+
+// ---- Dispatch over the whole id space -----------------------------------------------------------
+
+namespace {
+
+// Every interface id 0-255 with primitive ids below, at and beyond its count prints the line that the
+// catalogue calls for: a header line, the not-found line, the no-translation line, or nothing.
+TEST(CatalogueDispatch, EveryInterfaceIdAndPrimitiveRange) {
+    auto no_body = [](ParseInfo& s) { s.parse_body = 0; };
+    for (int id = 0; id <= 255; ++id) {
+        const int count = id < INTERFACE_COUNT ? prim_count(id) : 0;
+        std::vector<int> prim_ids = {0, count, 255};
+        if (count > 1) prim_ids.push_back(count - 1);
+        for (int prim : prim_ids) {
+            if (prim > 255) continue;
+            std::string text = kel_test::decode_with(static_cast<uint8_t>(id), static_cast<uint8_t>(prim), {0x5A}, no_body);
+            char expected[512];
+            if (id >= 178) {
+                std::snprintf(expected, sizeof expected,
+                              "No translation string available for interface: %d (0x%02X) Primitive: %d    Size: 1\n",
+                              id, id, prim);
+            } else if (id == 177) {
+                expected[0] = '\0';
+            } else if (prim >= count) {
+                std::snprintf(expected, sizeof expected, "Primitive %d not found on interface: %s (0x%02X)    Size:1\n",
+                              prim, Interface_Parse_Array[id].name, id);
+            } else if (!Interface_Parse_Array[id].prims[prim].enabled) {
+                expected[0] = '\0';
+            } else {
+                std::snprintf(expected, sizeof expected, "%s (0x%02X)\t  %s (%d)     Size:1\n",
+                              Interface_Parse_Array[id].name, id, Interface_Parse_Array[id].prims[prim].name, prim);
+            }
+            std::string want = expected[0] ? std::string(expected) + "   Unparsed Data: 5A\n" : "";
+            EXPECT_EQ(text, want) << "interface " << id << " primitive " << prim;
+        }
+    }
+}
+
+}  // namespace

@@ -288,3 +288,22 @@ TEST(KelOptions, SortFollowedByOptionTakesItAsOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KelOptions, ListWritesVersionCommentAndCatalogue) {
+    ScratchDir dir;
+    auto r = dir.run("-list -x");
+    EXPECT_EQ(r.status, 0);
+    const std::string head =
+        "/* Parser for CP version: KX09002\n * Parser Built: STAMP\n * Auto-generated code\n */\n"
+        "/*\n * Prims for interface 000(OS_TIMER_EXPIRE_INTER)\n */\nPARSER_PRIM_T PrimIf000[] ={\n"
+        "/* 000 */\"DTMF_TWAITTONE_VTID\",\n";
+    std::string out = mask_stamp(r.out);
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    const std::string tail = "/* 175 */{\"RR_INTER\",PrimIf175,1},\n/* 176 */{\"MM_INTER\",PrimIf176,2},\n};\n\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+}  // namespace
