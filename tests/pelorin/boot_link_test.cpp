@@ -1,0 +1,360 @@
+// Boot-loader commands exchanged with the simulated handset over a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "BootLink.h"
+#include "SerialPort.h"
+#include "link_test_support.h"
+
+namespace {
+
+constexpr int PORT = 9;
+constexpr uint32_t SECTOR_64K = 0x01010000;
+
+std::vector<uint8_t> pattern(size_t n, unsigned seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 131 + seed * 17 + (i >> 8)) & 0xFF);
+    return v;
+}
+
+class BootLinkTest : public ::testing::Test {
+protected:
+    std::unique_ptr<HandsetSim> sim;
+
+    void start(SimConfig config = {}) {
+        config.start_in_boot = true;
+        if (config.erase_ms == SimConfig{}.erase_ms) config.erase_ms = 50;
+        sim = start_sim(config);
+        ASSERT_TRUE(sim);
+        ASSERT_TRUE(port_set_device(PORT, sim_device(*sim)));
+        ASSERT_TRUE(port_open(PORT, 115200));
+        bl_set_port(PORT);
+    }
+    void SetUp() override { start(); }
+    void TearDown() override {
+        port_close(PORT);
+        port_set_device(PORT, "");
+        bl_set_port(0);
+        if (sim) sim_stop(*sim);
+        sim.reset();
+    }
+    void restart(const SimConfig& config) {
+        TearDown();
+        start(config);
+    }
+    // Failing exchanges wait for the read time-outs; a short one keeps the tests quick.
+    void quick_timeouts() { ASSERT_TRUE(port_set_read_timeout(PORT, 150)); }
+    std::vector<SimEvent> errors() const { return sim_errors(*sim); }
+};
+
+TEST_F(BootLinkTest, PingAndGetId) {
+    EXPECT_TRUE(bl_ping());
+    uint16_t id = 0;
+    EXPECT_TRUE(bl_get_id(id));
+    EXPECT_EQ(id, 8);
+    restart([] {
+        SimConfig c;
+        c.hardware_id = 2099;
+        return c;
+    }());
+    EXPECT_TRUE(bl_get_id(id));
+    EXPECT_EQ(id, 2099);
+    const auto commands = sim_commands(*sim);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].name, "GETID");
+    EXPECT_EQ(commands[0].size, 0u);
+    EXPECT_EQ(commands[0].buff_addr, 0u);
+    EXPECT_EQ(commands[0].flash_addr, 0u);
+    EXPECT_EQ(commands[0].misc, 0u);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Bytes on the wire per command: the command byte, 16 parameter bytes, 8 per data group.
+TEST_F(BootLinkTest, WriteBuffSendsWholeGroupsAndReadBuffStopsAtCount) {
+    struct Case {
+        uint32_t count;
+        long groups;
+    };
+    const Case cases[] = {{1, 1}, {6, 1}, {7, 1}, {8, 2}, {10, 2}, {13, 2}, {14, 2}, {15, 3}, {100, 15}, {8192, 1171}};
+    uint32_t offset = 0;
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> data = pattern(c.count, c.count);
+        const long before_in = sim_bytes_received(*sim);
+        ASSERT_TRUE(bl_write_buff(c.count, offset, data.data())) << c.count;
+        EXPECT_EQ(sim_bytes_received(*sim) - before_in, 1 + 16 + 8 * c.groups) << c.count;
+
+        // Read back into a buffer with guard bytes on both sides.
+        std::vector<uint8_t> back(c.count + 16, 0xEE);
+        const long before_out = sim_bytes_sent(*sim);
+        ASSERT_TRUE(bl_read_buff(c.count, offset, back.data() + 8)) << c.count;
+        EXPECT_EQ(sim_bytes_sent(*sim) - before_out, 1 + 8 + 8 * c.groups) << c.count;
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), back.begin() + 8)) << c.count;
+        EXPECT_TRUE(std::all_of(back.begin(), back.begin() + 8, [](uint8_t b) { return b == 0xEE; }));
+        EXPECT_TRUE(std::all_of(back.end() - 8, back.end(), [](uint8_t b) { return b == 0xEE; })) << c.count;
+
+        const std::vector<uint8_t> ram = sim_ram_copy(*sim);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), ram.begin() + offset)) << c.count;
+        offset += c.count;
+    }
+    const auto commands = sim_commands(*sim);
+    ASSERT_EQ(commands.size(), 2 * std::size(cases));
+    EXPECT_EQ(commands[0].name, "WRITEBUFF");
+    EXPECT_EQ(commands[0].size, 1u);
+    EXPECT_EQ(commands[1].name, "READBUFF");
+    EXPECT_EQ(commands.back().size, 8192u);
+    EXPECT_EQ(commands.back().buff_addr, offset - 8192);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(BootLinkTest, ClearBuffFillsWithTheLowByte) {
+    ASSERT_TRUE(bl_clear_buff(0x1A5));
+    std::vector<uint8_t> back(20, 0);
+    ASSERT_TRUE(bl_read_buff(20, 0xFFEC, back.data()));  // the last 20 bytes of the buffer
+    EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](uint8_t b) { return b == 0xA5; }));
+    const auto commands = sim_commands(*sim);
+    ASSERT_GE(commands.size(), 1u);
+    EXPECT_EQ(commands[0].name, "CLEARBUFF");
+    EXPECT_EQ(commands[0].misc, 0xA5u);
+    EXPECT_EQ(commands[0].size, 0u);
+    EXPECT_EQ(commands[0].flash_addr, 0u);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Guard words as the handset checks them, typed here from the command descriptions.
+TEST_F(BootLinkTest, EraseAndWriteCarryTheirGuardWords) {
+    ASSERT_TRUE(bl_erase_chip());
+    ASSERT_TRUE(bl_erase_sect(SECTOR_64K));
+    uint32_t sum = 0;
+    ASSERT_TRUE(bl_write_sect(0, 0, 0x01000000, sum));
+    const auto commands = sim_commands(*sim);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].name, "ERASECHIP");
+    EXPECT_EQ(commands[0].size, 0x5A1C3Eu);
+    EXPECT_EQ(commands[0].buff_addr, 0x6B2D4Fu);
+    EXPECT_EQ(commands[0].flash_addr, 0x7C3E5061u);
+    EXPECT_EQ(commands[0].misc, 0x1D4F6273u);
+    EXPECT_EQ(commands[1].name, "ERASESECT");
+    EXPECT_EQ(commands[1].size, 0x2E6084u);
+    EXPECT_EQ(commands[1].buff_addr, 0x3F7195u);
+    EXPECT_EQ(commands[1].flash_addr, SECTOR_64K);
+    EXPECT_EQ(commands[1].misc, 0x4082A6B7u);
+    EXPECT_EQ(commands[2].name, "WRITESECT");
+    EXPECT_EQ(commands[2].misc, 0x5193B7C8u);
+    EXPECT_TRUE(errors().empty());
+}
+
+// A whole sector: fill the buffer, erase, wait, write with a checksum the tool can compare,
+// read it back through READSECT and READBUFF.
+TEST_F(BootLinkTest, SectorRoundTrip) {
+    const std::vector<uint8_t> data = pattern(0x10000, 7);
+    for (uint32_t off = 0; off < 0x10000; off += 8192) ASSERT_TRUE(bl_write_buff(8192, off, data.data() + off));
+    ASSERT_TRUE(bl_erase_sect(SECTOR_64K));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // erase time 50 ms
+    uint32_t sum = 0;
+    ASSERT_TRUE(bl_write_sect(0x10000, 0, SECTOR_64K, sum));
+    EXPECT_EQ(sum, bl_transfer_checksum(data.data(), data.size()));
+
+    ASSERT_TRUE(bl_clear_buff(0));
+    std::vector<uint8_t> back(0x10000, 0);
+    ASSERT_TRUE(bl_read_flash_to_pc(back.data(), SECTOR_64K, 0x10000));
+    EXPECT_EQ(back, data);
+
+    ASSERT_TRUE(bl_read_sect(8192, 0x100, SECTOR_64K + 8192, sum));
+    EXPECT_EQ(sum, bl_transfer_checksum(data.data() + 8192, 8192));
+
+    const std::vector<uint8_t> flash = sim_flash_copy(*sim);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), flash.begin() + (SECTOR_64K - 0x01000000)));
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(BootLinkTest, ReadFlashToPcReadsSectThenBuffInPieces) {
+    std::vector<uint8_t> dest(16384, 0);
+    ASSERT_TRUE(bl_read_flash_to_pc(dest.data(), 0x01002000, 16384));
+    EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](uint8_t b) { return b == 0xFF; }));  // erased
+    const auto commands = sim_commands(*sim);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].name, "READSECT");
+    EXPECT_EQ(commands[0].size, 16384u);
+    EXPECT_EQ(commands[0].buff_addr, 0u);
+    EXPECT_EQ(commands[0].flash_addr, 0x01002000u);
+    EXPECT_EQ(commands[0].misc, 0u);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(commands[static_cast<size_t>(i)].name, "READBUFF");
+        EXPECT_EQ(commands[static_cast<size_t>(i)].size, 8192u);
+        EXPECT_EQ(commands[static_cast<size_t>(i)].buff_addr, 8192u * static_cast<uint32_t>(i - 1));
+    }
+}
+
+TEST_F(BootLinkTest, ReadFlashToPcRefusesOddCountsWithoutSending) {
+    std::vector<uint8_t> dest(3 * 8192, 0x11);
+    for (uint32_t count : {0u, 100u, 8191u, 8193u, 12288u}) {
+        EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, count)) << count;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim_bytes_received(*sim), 0);
+    EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](uint8_t b) { return b == 0x11; }));
+}
+
+TEST_F(BootLinkTest, ReadFlashToPcStopsAtTheFirstFailure) {
+    quick_timeouts();
+    sim_set_faults(*sim, {SimFault{SimFaultKind::Unanswered, 0x86, 1, {}}});
+    std::vector<uint8_t> dest(16384, 0);
+    EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, 16384));
+    EXPECT_EQ(sim_command_names(*sim), (std::vector<std::string>{"READSECT", "READBUFF"}));
+}
+
+TEST_F(BootLinkTest, BootSendsParamsAndReadsNothing) {
+    const long before = sim_bytes_sent(*sim);
+    EXPECT_TRUE(bl_boot());
+    ASSERT_TRUE(sim_wait_event(*sim, "RESTART", 5000));
+    EXPECT_TRUE(sim_booted(*sim));
+    EXPECT_EQ(sim_mode(*sim), SimMode::At);
+    EXPECT_EQ(sim_bytes_received(*sim), 17);
+    EXPECT_EQ(sim_bytes_sent(*sim), before);  // the handset answers nothing
+    const auto commands = sim_commands(*sim);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].size, 0u);
+    EXPECT_EQ(commands[0].misc, 0u);
+}
+
+TEST_F(BootLinkTest, InvalidProbeIsOneByte) {
+    EXPECT_TRUE(bl_send_invalid());
+    ASSERT_TRUE(sim_wait_event(*sim, "0xE6", 5000));
+    EXPECT_EQ(sim_bytes_received(*sim), 1);
+    EXPECT_TRUE(bl_ping());  // the handset ignored it and goes on
+}
+
+TEST_F(BootLinkTest, CodeAbove255IsRefusedWithoutAByte) {
+    const BlCommandRow wide{"WIDE", 0x100, true, true, true};
+    Reply reply;
+    EXPECT_FALSE(bl_exchange(wide, ParamBlock{}, nullptr, 0, nullptr, 0, reply));
+    const BlCommandRow wider{"WIDER", 0x180, false, false, false};
+    EXPECT_FALSE(bl_exchange(wider, ParamBlock{}, nullptr, 0, nullptr, 0, reply));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim_bytes_received(*sim), 0);
+}
+
+TEST_F(BootLinkTest, WrongEchoFailsThoughTheReplyFollows) {
+    sim_set_faults(*sim, {SimFault{SimFaultKind::WrongEcho, 0x83, 1, {}}});
+    uint16_t id = 0;
+    EXPECT_FALSE(bl_get_id(id));
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(bl_get_id(id));  // the second GETID is answered properly
+    EXPECT_EQ(id, 8);
+
+    sim_set_faults(*sim, {SimFault{SimFaultKind::WrongEcho, 0x80, 0, {}}});
+    EXPECT_FALSE(bl_ping());
+    sim_set_faults(*sim, {SimFault{SimFaultKind::StrayBefore, 0x8C, 0, {0x8C}}});
+    EXPECT_TRUE(bl_erase_sect(0x01000000));  // a stray byte that equals the code passes as echo...
+    sim_set_faults(*sim, {SimFault{SimFaultKind::StrayBefore, 0x8C, 0, {0x00}}});
+    EXPECT_FALSE(bl_erase_sect(0x01000000));  // ...any other does not
+}
+
+TEST_F(BootLinkTest, ChecksumMismatchFailsAlthoughAllBytesCame) {
+    const std::vector<uint8_t> data = pattern(50, 3);
+    sim_set_faults(*sim, {SimFault{SimFaultKind::WrongChecksum, 0x85, 1, {}}});
+    EXPECT_FALSE(bl_write_buff(50, 0, data.data()));
+    const std::vector<uint8_t> ram = sim_ram_copy(*sim);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), ram.begin()));  // the transfer itself went through
+    EXPECT_TRUE(bl_write_buff(50, 0, data.data()));
+
+    sim_set_faults(*sim, {SimFault{SimFaultKind::WrongChecksum, 0x86, 1, {}}});
+    std::vector<uint8_t> back(50, 0);
+    EXPECT_FALSE(bl_read_buff(50, 0, back.data()));
+    EXPECT_EQ(back, data);
+    EXPECT_TRUE(bl_read_buff(50, 0, back.data()));
+
+    // WRITESECT and READSECT give the handset's checksum back for the caller to judge.
+    sim_set_faults(*sim, {SimFault{SimFaultKind::WrongChecksum, 0xC0, 1, {}}});
+    uint32_t sum = 0;
+    EXPECT_TRUE(bl_read_sect(7, 0, 0x01000000, sum));
+    EXPECT_EQ(sum, (7u * 0xFFu) ^ 0xAAAAAAAAu ^ 1u);  // seven erased bytes, one bit flipped
+}
+
+TEST_F(BootLinkTest, UnansweredCommandsFail) {
+    quick_timeouts();
+    sim_set_faults(*sim, {SimFault{SimFaultKind::Unanswered, -1, 0, {}}});
+    uint16_t id = 0;
+    uint32_t sum = 0;
+    uint8_t byte = 0;
+    EXPECT_FALSE(bl_ping());
+    EXPECT_FALSE(bl_get_id(id));
+    EXPECT_FALSE(bl_write_buff(1, 0, &byte));
+    EXPECT_FALSE(bl_read_buff(1, 0, &byte));
+    EXPECT_FALSE(bl_clear_buff(0));
+    EXPECT_FALSE(bl_erase_chip());
+    EXPECT_FALSE(bl_erase_sect(SECTOR_64K));
+    EXPECT_FALSE(bl_write_sect(1, 0, SECTOR_64K, sum));
+    EXPECT_FALSE(bl_read_sect(1, 0, SECTOR_64K, sum));
+    EXPECT_TRUE(bl_boot());  // nothing is read for BOOT
+    ASSERT_TRUE(sim_wait_event(*sim, "BOOT", 5000));
+    EXPECT_EQ(sim_command_names(*sim),
+              (std::vector<std::string>{"PING", "GETID", "WRITEBUFF", "READBUFF", "CLEARBUFF", "ERASECHIP",
+                                        "ERASESECT", "WRITESECT", "READSECT", "BOOT"}));
+}
+
+// Bytes left over from an earlier exchange are purged before the next command, so they are not
+// taken for its echo and reply.
+TEST_F(BootLinkTest, StrayBytesOfAnEarlierExchangeAreDiscarded) {
+    uint8_t fake_reply[7] = {0x83, 0x12, 0x34, 0, 0, 0, 0};
+    uint8_t wire[8];
+    bl_encode_group(fake_reply, wire);
+    std::vector<uint8_t> stray{0x83};
+    stray.insert(stray.end(), wire, wire + 8);
+    sim_set_faults(*sim, {SimFault{SimFaultKind::StrayAfter, 0x80, 1, stray}});
+    ASSERT_TRUE(bl_ping());
+    uint16_t id = 0;
+    ASSERT_TRUE(bl_get_id(id));
+    EXPECT_EQ(id, 8);
+}
+
+TEST_F(BootLinkTest, WriteSectIntoAnErasingSectorIsSeenByItsChecksum) {
+    SimConfig config;
+    config.erase_ms = 5000;
+    restart(config);
+    const std::vector<uint8_t> data = pattern(8192, 9);
+    ASSERT_TRUE(bl_write_buff(8192, 0, data.data()));
+    ASSERT_TRUE(bl_erase_sect(0x017F0000));
+    uint32_t sum = 0;
+    ASSERT_TRUE(bl_write_sect(8192, 0, 0x017F0000, sum));
+    EXPECT_NE(sum, bl_transfer_checksum(data.data(), data.size()));
+    const auto errs = errors();
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_NE(errs[0].text.find("still erasing"), std::string::npos) << errs[0].text;
+}
+
+// On the null port writes succeed and reads fail, so only BOOT and the probe succeed.
+TEST_F(BootLinkTest, NullPort) {
+    bl_set_port(0);
+    uint16_t id = 0;
+    uint32_t sum = 0;
+    uint8_t bytes[16] = {};
+    EXPECT_FALSE(bl_ping());
+    EXPECT_FALSE(bl_get_id(id));
+    EXPECT_FALSE(bl_write_buff(10, 0, bytes));
+    EXPECT_FALSE(bl_read_buff(10, 0, bytes));
+    EXPECT_FALSE(bl_clear_buff(0));
+    EXPECT_FALSE(bl_erase_chip());
+    EXPECT_FALSE(bl_erase_sect(SECTOR_64K));
+    EXPECT_FALSE(bl_write_sect(10, 0, SECTOR_64K, sum));
+    EXPECT_FALSE(bl_read_sect(10, 0, SECTOR_64K, sum));
+    std::vector<uint8_t> dest(8192);
+    EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, 8192));
+    EXPECT_TRUE(bl_boot());
+    EXPECT_TRUE(bl_send_invalid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim_bytes_received(*sim), 0);  // nothing reached the real port
+}
+
+TEST_F(BootLinkTest, OversizedTransfersAreRefused) {
+    uint8_t byte = 0;
+    EXPECT_FALSE(bl_write_buff(0x1000000, 0, &byte));
+    EXPECT_FALSE(bl_read_buff(0x1000000, 0, &byte));
+    EXPECT_FALSE(bl_write_buff(5, 0, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim_bytes_received(*sim), 0);
+}
+
+}  // namespace
