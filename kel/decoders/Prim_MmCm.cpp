@@ -1,12 +1,88 @@
 // MM_CM_INTER (80): mobility-management -> connection-management primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "rr_mm_shared.h"
+
+static constexpr const char* channel_type_t_names[] = {"UTIL_NON_VOICE_RATE", "UTIL_VOICE_HALF_RATE",
+                                                       "UTIL_VOICE_FULL_RATE"};
+static constexpr const char* teleservice_type_t_names[] = {"UTIL_TELESERVICE_11", "UTIL_TELESERVICE_12"};
+static constexpr const char* pp_sync_cause_names[] = {
+    "UTIL_SYNC_CAUSE_MM_ESTABLISHED", "UTIL_SYNC_CAUSE_VOICE_CH_ASSIGNED", "UTIL_SYNC_CAUSE_CHANNEL_MODE_MODIFY",
+    "UTIL_SYNC_CAUSE_INVALID_CH_TYPE"};
+
+// Discriminator and transaction identifier of the connection, bytes 0 and 1.
+static void print_pp_reference_id(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "pp_reference_id.protocol_discriminator = 0x%02X\n",
+               static_cast<unsigned>(body_u8(prim, state, 0)));
+    Kel_printf(state, out, "pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+}
+
+static void print_channel_type(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned channel = body_u8(prim, state, 2);
+    Kel_printf(state, out, "pp_channel_type = %s (0x%02X)\n", name_of(channel_type_t_names, channel), channel);
+}
+
+static void Prim_MmCm_CallRejectedInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned pd = body_u8(prim, state, 0);
+    if (!print_pp_protocol_discriminator(state, out, static_cast<uint8_t>(pd))) {
+        switch (pd) {
+            case 5:
+                Kel_printf(state, out,
+                           "pp_reference_id.protocol_discriminator = UTIL_MM_PROTOCOL_DISCRIMINATOR (0x%02X)\n", pd);
+                break;
+            case 6:
+                Kel_printf(state, out,
+                           "pp_reference_id.protocol_discriminator = UTIL_RR_PROTOCOL_DISCRIMINATOR (0x%02X)\n", pd);
+                break;
+            case 128:
+                Kel_printf(state, out,
+                           "pp_reference_id.protocol_discriminator = UTIL_WILDCARD_PROTOCOL_DISCRIMINATOR (0x%02X)\n", pd);
+                break;
+            default:
+                Kel_printf(state, out, "pp_reference_id.protocol_discriminator = (0x%02X)\n", pd);
+                break;
+        }
+    }
+    const unsigned abort_cause = body_u8(prim, state, 2);
+    Kel_printf(state, out, "pp_abort_cause = %s (0x%02X)\n", name_of(abort_ind_t_names, abort_cause), abort_cause);
+    Kel_printf(state, out, "pp_mm_reject_cause = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 3)));
+}
+
+// Carries a downlink message for connection management; it is only named.
+static void Prim_MmCm_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_pp_reference_id(prim, out, state);
+    print_channel_type(prim, out, state);
+    const uint16_t length = body_le16(prim, state, 4);
+    Kel_printf(state, out, "pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
+    const uint8_t* msg = msg_advance(state, body_of(prim), 6);
+    prim_print_bytes_hex(prim, out, state, msg, "pp_l3_msg.l3_msg = %s\n", length);
+    Kel_Main_ParsePeerToPeerMsg(out, state, msg, 1, 0, 0);
+}
+
+static void Prim_MmCm_EstInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Prim_MmCm_DataInd_Parser(prim, out, state);
+}
+
+static void Prim_MmCm_EstCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_pp_reference_id(prim, out, state);
+    print_channel_type(prim, out, state);
+    const unsigned teleservice = body_u8(prim, state, 3);
+    Kel_printf(state, out, "teleservice_type = %s (0x%02X)\n", name_of(teleservice_type_t_names, teleservice),
+               teleservice);
+}
+
+static void Prim_MmCm_SyncInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_pp_reference_id(prim, out, state);
+    const unsigned cause = body_u8(prim, state, 2);
+    Kel_printf(state, out, "pp_sync_cause = %s (0x%02X)\n", name_of(pp_sync_cause_names, cause), cause);
+    Kel_printf(state, out, "pp_channel_mode = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 3)));
+}
 
 PARSER_PRIM_T Prim_MmCm_Parsers[] = {
-    /* 000 */ {"MMCM_CALL_REJECTED_IND_PID, MMCM_REL_IND_ID", nullptr, 1},
-    /* 001 */ {"MMCM_DATA_IND_PID", nullptr, 1},
-    /* 002 */ {"MMCM_EST_IND_PID", nullptr, 1},
-    /* 003 */ {"MMCM_EST_CNF_PID", nullptr, 1},
-    /* 004 */ {"MMCM_SYNC_IND_PID", nullptr, 1},
+    /* 000 */ {"MMCM_CALL_REJECTED_IND_PID, MMCM_REL_IND_ID", Prim_MmCm_CallRejectedInd_Parser, 1},
+    /* 001 */ {"MMCM_DATA_IND_PID", Prim_MmCm_DataInd_Parser, 1},
+    /* 002 */ {"MMCM_EST_IND_PID", Prim_MmCm_EstInd_Parser, 1},
+    /* 003 */ {"MMCM_EST_CNF_PID", Prim_MmCm_EstCnf_Parser, 1},
+    /* 004 */ {"MMCM_SYNC_IND_PID", Prim_MmCm_SyncInd_Parser, 1},
     {"", nullptr, 0},
 };
