@@ -25,7 +25,9 @@ int sign_extend(uint32_t value, unsigned width) {
 float l1_link_quality(int16_t sqe) {
     // 32768 / 0 is +infinity as the float division gives it; spelled out to keep the division defined.
     const float ratio = sqe == 0 ? HUGE_VALF : 32768.0f / static_cast<float>(sqe);
-    return 10.0f * log10f(ratio);
+    // Logarithm and factor 10 in double, rounded once into the 32-bit state value; float steps would
+    // round twice and print one step off in the sixth decimal for about one sqe in nine.
+    return static_cast<float>(10.0 * std::log10(static_cast<double>(ratio)));
 }
 
 void l1_print_sqe_line(ParseInfo* state, char* out, int16_t sqe) {

@@ -9,7 +9,8 @@
 // written into every power-measurement plot row.
 extern uint32_t pred_prop;
 
-// Eb/N0 estimate in dB from a signal-quality estimate: 10 * log10(32768 / sqe) in 32-bit float.
+// Eb/N0 estimate in dB from a signal-quality estimate: 10 * log10(32768 / sqe) with the quotient in
+// float, kept as a 32-bit float.
 // A zero or negative sqe gives an infinity or not-a-number.
 float l1_link_quality(int16_t sqe);
 

@@ -256,7 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"CmServiceAccept", DOWN, "05 21 01", "    message type = (MM) CM SERVICE ACCEPT\n"},
         ContentCase{"TmsiReallocationComplete", UP, "05 1B 01",
                     "    message type = (MM) TMSI REALLOCATION COMPLETE\n"},
-        ContentCase{"RrNotYetDecoded", DOWN, "06 3B 01", "    message type = (RR) LL ESTABLISHED\n"},
+        ContentCase{"RrReleaseChannel", DOWN, "06 3A 01", "    message type = (RR) RELEASE CHANNEL\n"},
+        ContentCase{"RrDownloadComplete", UP, "06 0B 01", "    message type = (RR) DOWNLOAD COMPLETE MSG TYPE\n"},
+        // Type 0x3B has a content decoder in the RR table but none in the SBM table.
+        ContentCase{"SbmLlEstablished", DOWN, "76 3B 01", "    message type = (SBM) LL ESTABLISHED\n"},
         ContentCase{"UnknownTypeNotDecoded", DOWN, "05 77 01", "    message type = unknown message type\n"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 

@@ -326,8 +326,9 @@ TEST(HandoffInfo, StateLinesAndFlags) {
 
 // ---- Link quality ---------------------------------------------------------------------------
 
-// The value is 10*log10(32768/sqe) in 32-bit float; 3286 is an sqe where double arithmetic would print
-// 6.987824 instead.
+// The value is 10*log10(32768/sqe) with the quotient in float, kept as the nearest 32-bit float: 3286
+// is an sqe where an unrounded double would print 6.987824; 7 and 11 are ones where float logarithm
+// and multiply would print 33.703522 and 31.740570.
 TEST(LinkQuality, SqeLineOfEachLinkRecord) {
     struct Case {
         const char* name;
@@ -338,6 +339,8 @@ TEST(LinkQuality, SqeLineOfEachLinkRecord) {
     const Case cases[] = {
         {"BcchFloat", 20, "00 00 00 00  D6 0C  00 00", "sqe =   3286 [6.987823 dB Eb/N0]\n"},
         {"BcchOne", 20, "00 00 00 00  01 00  00 00", "sqe =      1 [42.154499 dB Eb/N0]\n"},
+        {"BcchSeven", 20, "00 00 00 00  07 00  00 00", "sqe =      7 [33.703518 dB Eb/N0]\n"},
+        {"RchEleven", 12, "00 00  00 00 00 00  00 0B  00 00 00 00", "sqe =     11 [31.740574 dB Eb/N0]\n"},
         {"BcchZero", 20, "00 00 00 00  00 00  00 00", "sqe =      0\n"},
         {"BcchNegative", 20, "00 00 00 00  F4 FF  00 00", "sqe =    -12\n"},
         {"RchBigEndian", 12, "00 00  00 00 00 00  0C D6  00 00 00 00", "sqe =   3286 [6.987823 dB Eb/N0]\n"},
