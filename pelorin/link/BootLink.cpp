@@ -113,6 +113,8 @@ bool bl_exchange(const BlCommandRow& command, const ParamBlock& params, const ui
     port_purge_rx(current_port);
     if (command.code > 0xFF) return false;
     if ((out_count > 0 && out_data == nullptr) || (in_count > 0 && in_data == nullptr)) return false;
+    // The size field has 24 bits: a larger transfer cannot be announced to the phone.
+    if (out_count > BL_FIELD24_MAX || in_count > BL_FIELD24_MAX) return false;
 
     const uint8_t code = static_cast<uint8_t>(command.code);
     if (!port_write(current_port, &code, 1)) return false;

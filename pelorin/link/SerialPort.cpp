@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
@@ -91,10 +92,19 @@ void set_default_timeouts(PortRecord& rec) {
     rec.write_constant_ms = PORT_WRITE_CONSTANT_MS;
 }
 
+// Milliseconds left, rounded up; a wait beyond the range of poll's int is cut to that range, so a
+// long time-out never wraps round into an immediate one.
 int ms_until(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
     if (left <= 0) return 0;
-    return static_cast<int>((left + 999) / 1000);
+    return static_cast<int>(std::min<int64_t>((left + 999) / 1000, INT_MAX));
+}
+
+// constant + multiplier * count milliseconds after now; kept within the clock's range.
+Clock::time_point deadline_after(int constant_ms, int multiplier_ms, int count) {
+    constexpr int64_t longest_ms = int64_t{1} << 40;  // about 35 years
+    const int64_t total_ms = static_cast<int64_t>(constant_ms) + static_cast<int64_t>(multiplier_ms) * count;
+    return Clock::now() + std::chrono::milliseconds(std::min(total_ms, longest_ms));
 }
 
 // A line or device error ended a read: the read fails and the port is opened again at the rate
@@ -112,11 +122,8 @@ enum class ReadEnd { Done, TimedOut, LineError };
 // Reads until count bytes arrived, the total time-out passed, or the gap after the last byte
 // exceeded the interval time-out. got receives the number of bytes stored.
 ReadEnd read_bytes(PortRecord& rec, uint8_t* dest, int count, int& got) {
-    const auto start = Clock::now();
-    const int64_t total_ms =
-        static_cast<int64_t>(rec.read_constant_ms) + static_cast<int64_t>(rec.read_multiplier_ms) * count;
-    const auto total_deadline = start + std::chrono::milliseconds(total_ms);
-    auto last_byte = start;
+    const auto total_deadline = deadline_after(rec.read_constant_ms, rec.read_multiplier_ms, count);
+    auto last_byte = Clock::now();
     got = 0;
     while (got < count) {
         auto deadline = total_deadline;
@@ -201,9 +208,7 @@ bool port_write(int port, const uint8_t* bytes, int count) {
     if (port == PORT_NULL) return true;
     PortRecord* rec = open_record(port);
     if (rec == nullptr || count < 0 || (count > 0 && bytes == nullptr)) return false;
-    const int64_t total_ms = static_cast<int64_t>(rec->write_constant_ms) +
-                             static_cast<int64_t>(rec->write_multiplier_ms) * count;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(total_ms);
+    const auto deadline = deadline_after(rec->write_constant_ms, rec->write_multiplier_ms, count);
     int sent = 0;
     while (sent < count) {
         const ssize_t n = write(rec->fd, bytes + sent, static_cast<size_t>(count - sent));

@@ -46,6 +46,13 @@ protected:
     }
     // Failing exchanges wait for the read time-outs; a short one keeps the tests quick.
     void quick_timeouts() { ASSERT_TRUE(port_set_read_timeout(PORT, 150)); }
+    // Bytes the handset received before a PING: once it answers, everything written earlier has
+    // reached it.
+    long bytes_before_ping() {
+        bl_set_port(PORT);
+        EXPECT_TRUE(bl_ping());
+        return sim_bytes_received(*sim) - 1;
+    }
     std::vector<SimEvent> errors() const { return sim_errors(*sim); }
 };
 
@@ -100,6 +107,10 @@ TEST_F(BootLinkTest, WriteBuffSendsWholeGroupsAndReadBuffStopsAtCount) {
     }
     const auto commands = sim_commands(*sim);
     ASSERT_EQ(commands.size(), 2 * std::size(cases));
+    for (const SimEvent& e : commands) {
+        EXPECT_EQ(e.flash_addr, 0u) << e.text;  // fields a command does not use travel as 0
+        EXPECT_EQ(e.misc, 0u) << e.text;
+    }
     EXPECT_EQ(commands[0].name, "WRITEBUFF");
     EXPECT_EQ(commands[0].size, 1u);
     EXPECT_EQ(commands[1].name, "READBUFF");
@@ -167,6 +178,22 @@ TEST_F(BootLinkTest, SectorRoundTrip) {
     const std::vector<uint8_t> flash = sim_flash_copy(*sim);
     EXPECT_TRUE(std::equal(data.begin(), data.end(), flash.begin() + (SECTOR_64K - 0x01000000)));
     EXPECT_TRUE(errors().empty());
+
+    // Count, buffer offset and FLASH address as given; WRITESECT with its guard word.
+    std::vector<SimEvent> sects;
+    for (const SimEvent& e : sim_commands(*sim))
+        if (e.name == "WRITESECT" || e.name == "READSECT") sects.push_back(e);
+    ASSERT_EQ(sects.size(), 3u);
+    EXPECT_EQ(sects[0].name, "WRITESECT");
+    EXPECT_EQ(sects[0].size, 0x10000u);
+    EXPECT_EQ(sects[0].buff_addr, 0u);
+    EXPECT_EQ(sects[0].flash_addr, SECTOR_64K);
+    EXPECT_EQ(sects[0].misc, 0x5193B7C8u);
+    EXPECT_EQ(sects[2].name, "READSECT");
+    EXPECT_EQ(sects[2].size, 8192u);
+    EXPECT_EQ(sects[2].buff_addr, 0x100u);
+    EXPECT_EQ(sects[2].flash_addr, SECTOR_64K + 8192);
+    EXPECT_EQ(sects[2].misc, 0u);
 }
 
 TEST_F(BootLinkTest, ReadFlashToPcReadsSectThenBuffInPieces) {
@@ -192,13 +219,15 @@ TEST_F(BootLinkTest, ReadFlashToPcRefusesOddCountsWithoutSending) {
     for (uint32_t count : {0u, 100u, 8191u, 8193u, 12288u}) {
         EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, count)) << count;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(sim_bytes_received(*sim), 0);
     EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](uint8_t b) { return b == 0x11; }));
+    // 16 MB is a multiple of 8192 but does not fit the 24-bit size of READSECT.
+    std::vector<uint8_t> big(0x1000000, 0x11);
+    EXPECT_FALSE(bl_read_flash_to_pc(big.data(), 0x01000000, 0x1000000));
+    EXPECT_EQ(bytes_before_ping(), 0);
 }
 
 TEST_F(BootLinkTest, ReadFlashToPcStopsAtTheFirstFailure) {
-    quick_timeouts();
+    // Default time-outs: the READSECT that is answered must not be cut short on a busy machine.
     sim_set_faults(*sim, {SimFault{SimFaultKind::Unanswered, 0x86, 1, {}}});
     std::vector<uint8_t> dest(16384, 0);
     EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, 16384));
@@ -232,8 +261,7 @@ TEST_F(BootLinkTest, CodeAbove255IsRefusedWithoutAByte) {
     EXPECT_FALSE(bl_exchange(wide, ParamBlock{}, nullptr, 0, nullptr, 0, reply));
     const BlCommandRow wider{"WIDER", 0x180, false, false, false};
     EXPECT_FALSE(bl_exchange(wider, ParamBlock{}, nullptr, 0, nullptr, 0, reply));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(sim_bytes_received(*sim), 0);
+    EXPECT_EQ(bytes_before_ping(), 0);
 }
 
 TEST_F(BootLinkTest, WrongEchoFailsThoughTheReplyFollows) {
@@ -344,8 +372,7 @@ TEST_F(BootLinkTest, NullPort) {
     EXPECT_FALSE(bl_read_flash_to_pc(dest.data(), 0x01000000, 8192));
     EXPECT_TRUE(bl_boot());
     EXPECT_TRUE(bl_send_invalid());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(sim_bytes_received(*sim), 0);  // nothing reached the real port
+    EXPECT_EQ(bytes_before_ping(), 0);  // nothing reached the real port
 }
 
 TEST_F(BootLinkTest, OversizedTransfersAreRefused) {
@@ -353,8 +380,14 @@ TEST_F(BootLinkTest, OversizedTransfersAreRefused) {
     EXPECT_FALSE(bl_write_buff(0x1000000, 0, &byte));
     EXPECT_FALSE(bl_read_buff(0x1000000, 0, &byte));
     EXPECT_FALSE(bl_write_buff(5, 0, nullptr));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(sim_bytes_received(*sim), 0);
+    // The common frame itself refuses a transfer its 24-bit size cannot announce.
+    std::vector<uint8_t> big(0x1000000 + 7, 0);
+    Reply reply;
+    ParamBlock params;
+    params.size = 0x1000000;
+    EXPECT_FALSE(bl_exchange(*bl_find_command(BL_WRITEBUFF), params, big.data(), 0x1000000, nullptr, 0, reply));
+    EXPECT_FALSE(bl_exchange(*bl_find_command(BL_READBUFF), params, nullptr, 0, big.data(), 0x1000000, reply));
+    EXPECT_EQ(bytes_before_ping(), 0);
 }
 
 }  // namespace

@@ -175,19 +175,42 @@ TEST_F(SerialPortTest, ReadSucceedsAcrossShortGaps) {
     EXPECT_EQ(std::vector<uint8_t>(in, in + 5), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
 }
 
-// With the default time-outs a read of 5 bytes of which 3 came fails once the gap after the
-// third reaches the 1000 ms interval, long before the 2000 ms total.
+// With the default time-outs a read of which only 3 bytes came fails once the gap after the
+// third reaches the 1000 ms interval: for 5 bytes (2000 ms in all) and for 20 bytes, whose
+// 5000 ms total leaves room to tell the interval from the total on a busy machine.
 TEST_F(SerialPortTest, ShortReadFailsAfterTheInterval) {
     ASSERT_TRUE(port_open(PORT, 115200));
-    master_write(pty, {1, 2, 3});
-    ASSERT_TRUE(slave_has_input(pty));
-    uint8_t in[5] = {};
-    Stopwatch watch;
-    EXPECT_FALSE(port_read(PORT, in, 5));
-    EXPECT_GE(watch.ms(), 950);
-    EXPECT_LT(watch.ms(), 1900);
-    EXPECT_EQ(std::vector<uint8_t>(in, in + 3), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_TRUE(port_is_open(PORT));
+    struct Case {
+        int count;
+        long max_ms;
+    };
+    // 5 bytes: over by the 2000 ms total at the latest; 20 bytes: well before the 5000 ms total.
+    for (const Case c : {Case{5, 2500}, Case{20, 4000}}) {
+        master_write(pty, {1, 2, 3});
+        ASSERT_TRUE(slave_has_input(pty));
+        std::vector<uint8_t> in(static_cast<size_t>(c.count), 0);
+        Stopwatch watch;
+        EXPECT_FALSE(port_read(PORT, in.data(), c.count)) << c.count;
+        EXPECT_GE(watch.ms(), 950) << c.count;
+        EXPECT_LT(watch.ms(), c.max_ms) << c.count;
+        EXPECT_EQ(std::vector<uint8_t>(in.begin(), in.begin() + 3), (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_TRUE(port_is_open(PORT));
+    }
+}
+
+// A time-out far beyond the range of a millisecond int in all (1e8 ms for each of 30 bytes) is
+// still a wait, not an immediate failure.
+TEST_F(SerialPortTest, VeryLongTimeoutStillWaits) {
+    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_TRUE(port_set_read_timeout(PORT, 100000000));
+    std::thread far_end([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        master_write(pty, std::vector<uint8_t>(30, 0x5A));
+    });
+    std::vector<uint8_t> in(30, 0);
+    EXPECT_TRUE(port_read(PORT, in.data(), 30));
+    far_end.join();
+    EXPECT_EQ(in, std::vector<uint8_t>(30, 0x5A));
 }
 
 // Before the first byte only the total counts: 1000 + 200 ms for one byte, not the interval.

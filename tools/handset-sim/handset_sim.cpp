@@ -95,14 +95,20 @@ bool pty_open(SimPty& pty, std::string& error) {
 }
 
 // The far end sees the line hang up; a fresh device takes the link's place before the old one
-// goes, so a reopen through the link finds the handset again.
-bool pty_hang_up(SimPty& pty) {
+// goes, so a reopen through the link finds the handset again. The records are swapped under the
+// lock: sim_device reads the path from other threads.
+bool pty_hang_up(SimPty& pty, std::mutex& mutex) {
     SimPty fresh;
     fresh.link_path = pty.link_path;
     std::string error;
     if (!pty_open(fresh, error)) return false;
-    pty_close(pty);
-    pty = fresh;
+    SimPty old;
+    {
+        std::lock_guard lock(mutex);
+        old = pty;
+        pty = fresh;
+    }
+    pty_close(old);
     return true;
 }
 
@@ -186,7 +192,7 @@ void hang_up(HandsetSim& sim) {
         sim.config.hangup_after = -1;
     }
     const long sent = sim.bytes_sent;
-    if (!pty_hang_up(sim.pty)) {
+    if (!pty_hang_up(sim.pty, sim.mutex)) {
         error(sim, "cannot replace the device after the hang-up");
         return;
     }
