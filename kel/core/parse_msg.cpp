@@ -1,11 +1,17 @@
 #include "parse_msg.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "parse_interfaces.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The dump routines pass their caller's format, checked at the call site, on to Kel_printf.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -47,12 +53,223 @@ void set_length(char* out, size_t len) {
     if (out == out_bufr) out_len = len;
 }
 
+// ---- Text formatting ----
+// Every field of every primitive passes through Kel_printf, so the conversions decoders use (%d %i
+// %u %x %X %c %s %% with flags, width, precision and the sizes hh h l ll z) are formatted here,
+// exactly as the C library formats them, without its per-call set-up. A format holding anything
+// else goes to vsnprintf whole.
+
+struct Spec {
+    bool left = false, plus = false, space = false, alt = false, zero = false;
+    int width = 0;       // -1: taken from the arguments
+    int precision = -1;  // -1: none, -2: taken from the arguments
+    char size = 0;       // 0, 'H' (hh), 'h', 'l', 'L' (ll), 'z'
+    char conv = 0;
+};
+
+constexpr int MAX_FAST_WIDTH = 100000;  // wider fields are left to the C library
+
+// Reads the conversion behind a '%'; returns the character after it, or nullptr when it is not one
+// of the conversions formatted here.
+const char* read_spec(const char* p, Spec& s) {
+    for (;; ++p) {
+        if (*p == '-') s.left = true;
+        else if (*p == '+') s.plus = true;
+        else if (*p == ' ') s.space = true;
+        else if (*p == '#') s.alt = true;
+        else if (*p == '0') s.zero = true;
+        else break;
+    }
+    if (*p == '*') {
+        s.width = -1;
+        ++p;
+    } else {
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            s.width = s.width * 10 + (*p - '0');
+            if (s.width > MAX_FAST_WIDTH) return nullptr;
+        }
+    }
+    if (*p == '.') {
+        ++p;
+        if (*p == '*') {
+            s.precision = -2;
+            ++p;
+        } else {
+            s.precision = 0;
+            for (; *p >= '0' && *p <= '9'; ++p) {
+                s.precision = s.precision * 10 + (*p - '0');
+                if (s.precision > MAX_FAST_WIDTH) return nullptr;
+            }
+        }
+    }
+    if (*p == 'h' || *p == 'l') {
+        const bool twice = p[1] == *p;
+        s.size = twice ? (*p == 'h' ? 'H' : 'L') : *p;
+        p += twice ? 2 : 1;
+    } else if (*p == 'z') {
+        s.size = 'z';
+        ++p;
+    }
+    s.conv = *p;
+    switch (s.conv) {
+        case 'd': case 'i': case 'u': case 'x': case 'X':
+            return p + 1;
+        case 'c': case 's':  // wide text, or flags the C library treats in its own way: left to it
+            return s.size || s.plus || s.space || s.alt || s.zero ? nullptr : p + 1;
+        case '%':
+            return s.left || s.plus || s.space || s.alt || s.zero || s.width || s.precision != -1 || s.size
+                       ? nullptr
+                       : p + 1;
+        default:
+            return nullptr;
+    }
+}
+
+// Text of cap bytes at most, zero included; n counts the whole text as vsnprintf does.
+struct Sink {
+    char* dest;
+    size_t cap;
+    size_t n = 0;
+    void put(const char* text, size_t len) {
+        if (n + 1 < cap) std::memcpy(dest + n, text, len < cap - 1 - n ? len : cap - 1 - n);
+        n += len;
+    }
+    void fill(char c, size_t len) {
+        if (n + 1 < cap) std::memset(dest + n, c, len < cap - 1 - n ? len : cap - 1 - n);
+        n += len;
+    }
+    void finish() {
+        if (cap) dest[n < cap ? n : cap - 1] = '\0';
+    }
+};
+
+void put_padded(Sink& out, const Spec& s, const char* text, size_t len) {
+    const size_t width = static_cast<size_t>(s.width);
+    if (!s.left && width > len) out.fill(' ', width - len);
+    out.put(text, len);
+    if (s.left && width > len) out.fill(' ', width - len);
+}
+
+void put_integer(Sink& out, const Spec& s, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* d = end;
+    if (s.conv == 'x' || s.conv == 'X') {
+        const char* set = s.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+        for (unsigned long long v = magnitude; v; v >>= 4) *--d = set[v & 0xF];
+    } else {
+        for (unsigned long long v = magnitude; v; v /= 10) *--d = static_cast<char>('0' + v % 10);
+    }
+    const size_t count = static_cast<size_t>(end - d);
+    // No precision: at least one digit. A precision of 0 prints nothing for the value 0.
+    size_t shown = s.precision < 0 ? (count ? count : 1) : static_cast<size_t>(s.precision);
+    if (shown < count) shown = count;
+    char prefix[2];
+    size_t prefix_len = 0;
+    if (s.conv == 'd' || s.conv == 'i') {
+        if (negative) prefix[prefix_len++] = '-';
+        else if (s.plus) prefix[prefix_len++] = '+';
+        else if (s.space) prefix[prefix_len++] = ' ';
+    } else if (s.alt && magnitude != 0 && s.conv != 'u') {
+        prefix[prefix_len++] = '0';
+        prefix[prefix_len++] = s.conv;
+    }
+    const size_t body = prefix_len + shown;
+    const size_t width = static_cast<size_t>(s.width);
+    size_t zeros = shown - count;
+    if (s.zero && !s.left && s.precision < 0 && width > body) zeros += width - body;
+    const size_t total = prefix_len + zeros + count;
+    if (!s.left && width > total) out.fill(' ', width - total);
+    out.put(prefix, prefix_len);
+    out.fill('0', zeros);
+    out.put(d, count);
+    if (s.left && width > total) out.fill(' ', width - total);
+}
+
+// vsnprintf(dest, cap, format, args) with the common conversions formatted here.
+int format_text(char* dest, size_t cap, const char* format, va_list args) {
+    va_list again;  // for the C library, from the first argument, should a conversion be unknown here
+    va_copy(again, args);
+    Sink out{dest, cap};
+    const char* p = format;
+    for (;;) {
+        const char* literal = p;
+        while (*p && *p != '%') ++p;
+        out.put(literal, static_cast<size_t>(p - literal));
+        if (!*p) break;
+        Spec s;
+        p = read_spec(p + 1, s);
+        if (p && s.width == -1) {
+            const int w = va_arg(args, int);
+            if (w < 0) s.left = true;
+            s.width = w < -MAX_FAST_WIDTH || w > MAX_FAST_WIDTH ? MAX_FAST_WIDTH + 1 : w < 0 ? -w : w;
+        }
+        if (p && s.precision == -2) {
+            const int prec = va_arg(args, int);
+            s.precision = prec > MAX_FAST_WIDTH ? MAX_FAST_WIDTH + 1 : prec < 0 ? -1 : prec;
+        }
+        if (!p || s.width > MAX_FAST_WIDTH || s.precision > MAX_FAST_WIDTH) {
+            const int n = std::vsnprintf(dest, cap, format, again);
+            va_end(again);
+            return n;
+        }
+        switch (s.conv) {
+            case 'd': case 'i': {
+                long long v;
+                switch (s.size) {
+                    case 'H': v = static_cast<signed char>(va_arg(args, int)); break;
+                    case 'h': v = static_cast<short>(va_arg(args, int)); break;
+                    case 'l': v = va_arg(args, long); break;
+                    case 'L': v = va_arg(args, long long); break;
+                    case 'z': v = va_arg(args, std::make_signed_t<size_t>); break;
+                    default: v = va_arg(args, int); break;
+                }
+                const unsigned long long magnitude =
+                    v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+                put_integer(out, s, magnitude, v < 0);
+                break;
+            }
+            case 'u': case 'x': case 'X': {
+                unsigned long long v;
+                switch (s.size) {
+                    case 'H': v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
+                    case 'h': v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
+                    case 'l': v = va_arg(args, unsigned long); break;
+                    case 'L': v = va_arg(args, unsigned long long); break;
+                    case 'z': v = va_arg(args, size_t); break;
+                    default: v = va_arg(args, unsigned); break;
+                }
+                put_integer(out, s, v, false);
+                break;
+            }
+            case 'c': {
+                const char c = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
+                put_padded(out, s, &c, 1);
+                break;
+            }
+            case 's': {
+                const char* text = va_arg(args, const char*);
+                if (!text) text = s.precision < 0 || s.precision >= 6 ? "(null)" : "";
+                const size_t len = s.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(s.precision));
+                put_padded(out, s, text, len);
+                break;
+            }
+            default:  // '%'
+                out.put("%", 1);
+                break;
+        }
+    }
+    va_end(again);
+    out.finish();
+    return static_cast<int>(out.n);
+}
+
 // Replaces the text of out with one formatted header line.
 void write_header_line(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void write_header_line(char* out, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(out, OUT_BUFR_SIZE, format, args);
+    int n = format_text(out, OUT_BUFR_SIZE, format, args);
     va_end(args);
     set_length(out, n < 0 ? 0 : static_cast<size_t>(n) < OUT_BUFR_SIZE ? static_cast<size_t>(n) : OUT_BUFR_SIZE - 1);
 }
@@ -66,11 +283,36 @@ void append_raw(char* out, const char* text, size_t n) {
     set_length(out, len + n);
 }
 
-char* hex_bytes(char* dest, const uint8_t* data, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        *dest++ = HEX_DIGITS[data[i] >> 4];
-        *dest++ = HEX_DIGITS[data[i] & 0x0F];
+// The two hex digits of every byte value, so a dump copies one pair per byte.
+constexpr std::array<char, 512> HEX_PAIRS = [] {
+    std::array<char, 512> pairs{};
+    for (size_t i = 0; i < 256; ++i) {
+        pairs[2 * i] = HEX_DIGITS[i >> 4];
+        pairs[2 * i + 1] = HEX_DIGITS[i & 0x0F];
     }
+    return pairs;
+}();
+
+char* hex_bytes(char* dest, const uint8_t* data, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: each nibble n becomes '0' + n, plus the gap to 'A' when above 9.
+    const __m128i low_nibble = _mm_set1_epi8(0x0F), nine = _mm_set1_epi8(9);
+    const __m128i zero_char = _mm_set1_epi8('0'), letter_gap = _mm_set1_epi8('A' - '0' - 10);
+    auto digits = [&](__m128i nibbles) {
+        const __m128i above_nine = _mm_cmpgt_epi8(nibbles, nine);
+        return _mm_add_epi8(_mm_add_epi8(nibbles, zero_char), _mm_and_si128(above_nine, letter_gap));
+    };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low_nibble));
+        const __m128i low = digits(_mm_and_si128(bytes, low_nibble));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i), _mm_unpacklo_epi8(high, low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i + 16), _mm_unpackhi_epi8(high, low));
+    }
+#endif
+    for (; i < n; ++i) std::memcpy(dest + 2 * i, &HEX_PAIRS[2 * size_t{data[i]}], 2);
+    dest += 2 * n;
     *dest = '\0';
     return dest;
 }
@@ -109,7 +351,7 @@ const uint8_t* word_dump(const uint8_t* data, char* out, ParseInfo* state, const
 void Kel_printf(ParseInfo* /*state*/, char* out, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(tmp_str, sizeof tmp_str, format, args);
+    int n = format_text(tmp_str, sizeof tmp_str, format, args);
     va_end(args);
     if (n < 0) n = 0;
     if (static_cast<size_t>(n) > TMP_STR_SIZE - 1) internal_error();
@@ -196,11 +438,14 @@ char* get_cstr(const ParseInfo* state, const uint8_t* p, char* buf, size_t max) 
 }
 
 void sprint_unparsed_data(const uint8_t* prim, char* out, unsigned size) {
-    char text[2 * MAX_BODY_SIZE + 2];
-    size_t n = size < MAX_BODY_SIZE ? size : MAX_BODY_SIZE;
-    char* end = hex_bytes(text, body_of(prim), n);
-    *end++ = '\n';
-    append_raw(out, text, static_cast<size_t>(end - text));
+    const size_t n = size < MAX_BODY_SIZE ? size : MAX_BODY_SIZE;
+    const size_t len = text_length(out);
+    // The digits, the newline and the zero must fit (the guard of append_raw).
+    if (len + 2 * n + 2 > OUT_BUFR_SIZE) internal_error();
+    char* end = hex_bytes(out + len, body_of(prim), n);
+    end[0] = '\n';
+    end[1] = '\0';
+    set_length(out, len + 2 * n + 1);
 }
 
 int Kel_Main_ParseMessage(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -267,8 +512,20 @@ void Kel_Main_ParseAndPrintMessage(ParseInfo* state, const uint8_t* prim, uint16
         std::fflush(stdout);
     }
     if (Kel_Main_ParseMessage(prim, out_bufr, state) == 1 && (state->output_select & OUTPUT_TEXT)) {
-        std::fwrite(out_bufr, 1, out_len, state->out_file);
-        std::fprintf(state->out_file, "   Allocation Sequence Number: %d\n\n", seq_num);
+        // "   Allocation Sequence Number: %d\n\n", put together by hand: it closes every primitive.
+        // kel has one thread, so the stream needs no locking.
+        static constexpr char SEQ_LINE[] = "   Allocation Sequence Number: ";
+        char line[sizeof SEQ_LINE + 8];
+        std::memcpy(line, SEQ_LINE, sizeof SEQ_LINE - 1);
+        char digits[5];
+        size_t count = 0;
+        for (unsigned v = seq_num; count == 0 || v != 0; v /= 10) digits[count++] = static_cast<char>('0' + v % 10);
+        char* t = line + sizeof SEQ_LINE - 1;
+        while (count) *t++ = digits[--count];
+        *t++ = '\n';
+        *t++ = '\n';
+        fwrite_unlocked(out_bufr, 1, text_length(out_bufr), state->out_file);
+        fwrite_unlocked(line, 1, static_cast<size_t>(t - line), state->out_file);
     }
     if (state->debug) {
         std::fputs("End parsing message\n", stdout);

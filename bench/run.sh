@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Times kel against `xxd -p` on generated logs and checks the two targets:
+#   - input throughput of kel with default options at least that of xxd -p (goal: twice);
+#   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
+#
+# usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N]
+#   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
+#   -s, -l    sizes of the two logs (K, M or G suffix; default 64M and 1G)
+#   -n RUNS   runs of each command; the median time is reported (default 3)
+#   -b DIR    build directory of the Release build (default build-bench in the repository)
+#   -seed N   generator seed (default 1)
+# Needs cmake, g++, xxd and /usr/bin/time (Debian package "time"). Exits 1 when a target is missed.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+dir=/tmp/kel-bench
+small=64M
+large=1G
+runs=3
+build="$repo/build-bench"
+seed=1
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -d) dir=$2; shift 2 ;;
+    -s) small=$2; shift 2 ;;
+    -l) large=$2; shift 2 ;;
+    -n) runs=$2; shift 2 ;;
+    -b) build=$2; shift 2 ;;
+    -seed) seed=$2; shift 2 ;;
+    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+  esac
+done
+case "$(cd "$(dirname "$dir")" 2>/dev/null && pwd)/" in
+  "$repo"/*) echo "run.sh: put the logs outside the repository (-d)" >&2; exit 2 ;;
+esac
+for tool in cmake xxd /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (make setup installs it)" >&2; exit 2; }
+done
+
+# Release build of kel and the generator, in a build directory of its own.
+mkdir -p "$dir"
+if ! { [ -f "$build/CMakeCache.txt" ] || cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release; } >"$dir/build.log" 2>&1 ||
+   ! cmake --build "$build" -j2 --target kel genlog >>"$dir/build.log" 2>&1; then
+  tail -n 30 "$dir/build.log" >&2
+  echo "run.sh: the Release build failed (log: $dir/build.log)" >&2
+  exit 2
+fi
+kel="$build/kel/kel"
+genlog="$build/bench/genlog"
+
+mkdir -p "$dir/work"
+work="$dir/work"   # an empty working directory: no kel.ini is picked up
+
+# Bytes of a size such as 64M or 1G.
+bytes_of() {
+  local n=${1%[KkMmGg]} unit=${1: -1}
+  case "$unit" in
+    K|k) echo $((n << 10)) ;; M|m) echo $((n << 20)) ;; G|g) echo $((n << 30)) ;; *) echo "$1" ;;
+  esac
+}
+
+# The log of one size, written again when missing or older than the generator (the catalogue, and so
+# the mix of primitives, changes as decoders are added).
+make_log() {
+  local size=$1 log="$dir/bench-$1-seed$seed.kel"
+  if [ ! -f "$log" ] || [ ! -f "$log.records" ] || [ "$genlog" -nt "$log" ] ||
+     [ "$(stat -c %s "$log")" != "$(bytes_of "$size")" ]; then
+    "$genlog" -s "$size" -seed "$seed" -stats "$log.records" "$log" 2>/dev/null
+  fi
+  echo "$log"
+}
+
+# Runs a command `runs` times; prints the median wall time in seconds and the peak RSS in KB.
+measure() {
+  local times=() rss=0 i t0 t1 r
+  for ((i = 0; i < runs; i++)); do
+    t0=$(date +%s%N)
+    (cd "$work" && /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null)
+    t1=$(date +%s%N)
+    times+=($((t1 - t0)))
+    r=$(tail -n 1 "$work/rss")
+    [ "$r" -gt "$rss" ] && rss=$r
+  done
+  local median
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
+  awk -v ns="$median" -v kb="$rss" 'BEGIN { printf "%.3f %d\n", ns / 1e9, kb }'
+}
+
+echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
+echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
+echo "load before: $(uptime | sed 's/.*load average: //')"
+echo "runs per command: $runs (median time), peak RSS: the largest of the runs"
+echo
+
+declare -A secs rss
+status=0
+for size in "$small" "$large"; do
+  log=$(make_log "$size")
+  records=$(cat "$log.records")
+  mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  cat "$log" >/dev/null   # into the page cache: every command reads it from memory
+  printf '%s log: %s MB, %s records (%s)\n' "$size" "$mb" "$records" "$log"
+  printf '  %-32s %9s %9s %12s %8s %10s\n' command seconds MB/s records/s kel/xxd "peak RSS"
+  for cmd in xxd kel kel-p kel-sort; do
+    case "$cmd" in
+      xxd) set -- xxd -p "$log" ;;
+      kel) set -- "$kel" -i "$log" -o /dev/null ;;
+      kel-p) set -- "$kel" -i "$log" -o /dev/null -p ;;
+      kel-sort) set -- "$kel" -i "$log" -o /dev/null -sort ;;
+    esac
+    read -r s kb < <(measure "$@")
+    secs[$size,$cmd]=$s
+    rss[$size,$cmd]=$kb
+    ratio=$(awk -v x="${secs[$size,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
+    [ "$cmd" = xxd ] && ratio=-
+    label="${*:2}"; label="${1##*/} ${label//$log/LOG}"
+    awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" \
+      'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB\n", l, s, mb / s, n / s, r, kb / 1024 }'
+  done
+  echo
+done
+
+echo "load after: $(uptime | sed 's/.*load average: //')"
+echo "targets:"
+for size in "$small" "$large"; do
+  ratio=$(awk -v x="${secs[$size,xxd]}" -v k="${secs[$size,kel]}" 'BEGIN { printf "%.2f", x / k }')
+  if awk -v r="$ratio" 'BEGIN { exit !(r >= 1.0) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
+  echo "  $verdict  throughput kel/xxd on the $size log: $ratio (at least 1.0, goal 2.0)"
+done
+for cmd in kel kel-p kel-sort; do
+  diff=$((rss[$large,$cmd] - rss[$small,$cmd]))
+  if [ "${diff#-}" -le 1024 ]; then verdict=PASS; else verdict=FAIL; status=1; fi
+  echo "  $verdict  peak RSS of $cmd: $((rss[$small,$cmd])) KB ($small) vs $((rss[$large,$cmd])) KB ($large), difference $diff KB (within 1024)"
+done
+exit $status
