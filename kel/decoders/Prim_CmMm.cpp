@@ -17,11 +17,7 @@ static void print_pp_reference_id(const uint8_t* prim, char* out, ParseInfo* sta
 // Carries an uplink message of connection management; it is only named.
 static void Prim_CmMm_DataReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     print_pp_reference_id(prim, out, state);
-    const uint16_t length = body_le16(prim, state, 2);
-    Kel_printf(state, out, "pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
-    const uint8_t* msg = msg_advance(state, body_of(prim), 4);
-    prim_print_bytes_hex(prim, out, state, msg, "pp_l3_msg.l3_msg = %s\n", length);
-    Kel_Main_ParsePeerToPeerMsg(out, state, msg, 0, 0, 0);
+    print_pp_l3_msg(prim, out, state, 4, 0);
 }
 
 static void Prim_CmMm_EstReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {

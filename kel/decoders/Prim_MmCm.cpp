@@ -10,13 +10,6 @@ static constexpr const char* pp_sync_cause_names[] = {
     "UTIL_SYNC_CAUSE_MM_ESTABLISHED", "UTIL_SYNC_CAUSE_VOICE_CH_ASSIGNED", "UTIL_SYNC_CAUSE_CHANNEL_MODE_MODIFY",
     "UTIL_SYNC_CAUSE_INVALID_CH_TYPE"};
 
-// Discriminator and transaction identifier of the connection, bytes 0 and 1.
-static void print_pp_reference_id(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "pp_reference_id.protocol_discriminator = 0x%02X\n",
-               static_cast<unsigned>(body_u8(prim, state, 0)));
-    Kel_printf(state, out, "pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
-}
-
 static void print_channel_type(const uint8_t* prim, char* out, ParseInfo* state) {
     const unsigned channel = body_u8(prim, state, 2);
     Kel_printf(state, out, "pp_channel_type = %s (0x%02X)\n", name_of(channel_type_t_names, channel), channel);
@@ -50,13 +43,9 @@ static void Prim_MmCm_CallRejectedInd_Parser(const uint8_t* prim, char* out, Par
 
 // Carries a downlink message for connection management; it is only named.
 static void Prim_MmCm_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
     print_channel_type(prim, out, state);
-    const uint16_t length = body_le16(prim, state, 4);
-    Kel_printf(state, out, "pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
-    const uint8_t* msg = msg_advance(state, body_of(prim), 6);
-    prim_print_bytes_hex(prim, out, state, msg, "pp_l3_msg.l3_msg = %s\n", length);
-    Kel_Main_ParsePeerToPeerMsg(out, state, msg, 1, 0, 0);
+    print_pp_l3_msg(prim, out, state, 6, 1);
 }
 
 static void Prim_MmCm_EstInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -64,7 +53,7 @@ static void Prim_MmCm_EstInd_Parser(const uint8_t* prim, char* out, ParseInfo* s
 }
 
 static void Prim_MmCm_EstCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
     print_channel_type(prim, out, state);
     const unsigned teleservice = body_u8(prim, state, 3);
     Kel_printf(state, out, "teleservice_type = %s (0x%02X)\n", name_of(teleservice_type_t_names, teleservice),
@@ -72,7 +61,7 @@ static void Prim_MmCm_EstCnf_Parser(const uint8_t* prim, char* out, ParseInfo* s
 }
 
 static void Prim_MmCm_SyncInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
     const unsigned cause = body_u8(prim, state, 2);
     Kel_printf(state, out, "pp_sync_cause = %s (0x%02X)\n", name_of(pp_sync_cause_names, cause), cause);
     Kel_printf(state, out, "pp_channel_mode = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 3)));

@@ -1,6 +1,7 @@
 // MM_MN_INTER (27): mobility-management -> MN primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "rr_mm_shared.h"
 
 static constexpr const char* nreg_ind_cause_names[] = {
     "MMMN_NREG_IND_CAUSE_NO_BEAM",           "MMMN_NREG_IND_CAUSE_NO_SIM",
@@ -14,13 +15,6 @@ static constexpr const char* handset_state_names[] = {
     "MMMN_HANDSET_STATE_MO_ONLY",      "MMMN_HANDSET_STATE_FULL_NO_BEAM", "MMMN_HANDSET_STATE_MO_NO_BEAM",
     "MMMN_HANDSET_STATE_NO_CHANGE"};
 
-// Discriminator and transaction identifier of the connection, bytes 0 and 1.
-static void print_pp_reference_id(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "pp_reference_id.protocol_discriminator = 0x%02X\n",
-               static_cast<unsigned>(body_u8(prim, state, 0)));
-    Kel_printf(state, out, "pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
-}
-
 static void print_handset_state(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
     const unsigned handset_state = body_u8(prim, state, offset);
     Kel_printf(state, out, "pp_handset_state = %s (0x%02X)\n", name_of(handset_state_names, handset_state),
@@ -28,18 +22,18 @@ static void print_handset_state(const uint8_t* prim, char* out, ParseInfo* state
 }
 
 static void Prim_MmMn_DeactivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
 }
 
 static void Prim_MmMn_NotRegisteredInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
     const unsigned cause = body_u8(prim, state, 2);
     Kel_printf(state, out, "pp_nreg_ind_cause = %s (0x%02X)\n", name_of(nreg_ind_cause_names, cause), cause);
     print_handset_state(prim, out, state, 3);
 }
 
 static void Prim_MmMn_RegisteredInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id(prim, out, state);
+    print_pp_reference_id_hex(prim, out, state);
     print_handset_state(prim, out, state, 2);
 }
 

@@ -47,6 +47,23 @@ inline bool print_pp_protocol_discriminator(ParseInfo* state, char* out, uint8_t
     }
 }
 
+// Discriminator and transaction identifier of the connection, bytes 0 and 1, both in hex.
+inline void print_pp_reference_id_hex(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "pp_reference_id.protocol_discriminator = 0x%02X\n",
+               static_cast<unsigned>(body_u8(prim, state, 0)));
+    Kel_printf(state, out, "pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+}
+
+// The layer-3 message of the CM <-> MM carriers: its length at body offset msg_offset - 2 and its
+// octets from msg_offset, dumped, then only named (no content decoding).
+inline void print_pp_l3_msg(const uint8_t* prim, char* out, ParseInfo* state, size_t msg_offset, uint16_t direction) {
+    const uint16_t length = body_le16(prim, state, msg_offset - 2);
+    Kel_printf(state, out, "pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
+    const uint8_t* msg = msg_advance(state, body_of(prim), msg_offset);
+    prim_print_bytes_hex(prim, out, state, msg, "pp_l3_msg.l3_msg = %s\n", length);
+    Kel_Main_ParsePeerToPeerMsg(out, state, msg, direction, 0, 0);
+}
+
 // The layer-3 message of the RR <-> MM primitives: its length at body offset 0-1 and its octets from 2,
 // dumped up to the end of the record. Returns the message position and its length field.
 inline const uint8_t* print_ie_l3_msg(const uint8_t* prim, char* out, ParseInfo* state, uint16_t& length) {

@@ -13,6 +13,16 @@ namespace {
 constexpr int PORT = 9;
 constexpr uint32_t SECTOR_64K = 0x01010000;
 
+// The command the handset received, with every field of its parameter block.
+void expect_command(const SimEvent& e, const std::string& name, uint32_t size, uint32_t buff_addr, uint32_t flash_addr,
+                    uint32_t misc) {
+    EXPECT_EQ(e.name, name);
+    EXPECT_EQ(e.size, size) << name;
+    EXPECT_EQ(e.buff_addr, buff_addr) << name;
+    EXPECT_EQ(e.flash_addr, flash_addr) << name;
+    EXPECT_EQ(e.misc, misc) << name;
+}
+
 std::vector<uint8_t> pattern(size_t n, unsigned seed) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 131 + seed * 17 + (i >> 8)) & 0xFF);
@@ -70,11 +80,7 @@ TEST_F(BootLinkTest, PingAndGetId) {
     EXPECT_EQ(id, 2099);
     const auto commands = sim_commands(*sim);
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].name, "GETID");
-    EXPECT_EQ(commands[0].size, 0u);
-    EXPECT_EQ(commands[0].buff_addr, 0u);
-    EXPECT_EQ(commands[0].flash_addr, 0u);
-    EXPECT_EQ(commands[0].misc, 0u);
+    expect_command(commands[0], "GETID", 0u, 0u, 0u, 0u);
     EXPECT_TRUE(errors().empty());
 }
 
@@ -141,16 +147,8 @@ TEST_F(BootLinkTest, EraseAndWriteCarryTheirGuardWords) {
     ASSERT_TRUE(bl_write_sect(0, 0, 0x01000000, sum));
     const auto commands = sim_commands(*sim);
     ASSERT_EQ(commands.size(), 3u);
-    EXPECT_EQ(commands[0].name, "ERASECHIP");
-    EXPECT_EQ(commands[0].size, 0x5A1C3Eu);
-    EXPECT_EQ(commands[0].buff_addr, 0x6B2D4Fu);
-    EXPECT_EQ(commands[0].flash_addr, 0x7C3E5061u);
-    EXPECT_EQ(commands[0].misc, 0x1D4F6273u);
-    EXPECT_EQ(commands[1].name, "ERASESECT");
-    EXPECT_EQ(commands[1].size, 0x2E6084u);
-    EXPECT_EQ(commands[1].buff_addr, 0x3F7195u);
-    EXPECT_EQ(commands[1].flash_addr, SECTOR_64K);
-    EXPECT_EQ(commands[1].misc, 0x4082A6B7u);
+    expect_command(commands[0], "ERASECHIP", 0x5A1C3Eu, 0x6B2D4Fu, 0x7C3E5061u, 0x1D4F6273u);
+    expect_command(commands[1], "ERASESECT", 0x2E6084u, 0x3F7195u, SECTOR_64K, 0x4082A6B7u);
     EXPECT_EQ(commands[2].name, "WRITESECT");
     EXPECT_EQ(commands[2].misc, 0x5193B7C8u);
     EXPECT_TRUE(errors().empty());
@@ -184,16 +182,8 @@ TEST_F(BootLinkTest, SectorRoundTrip) {
     for (const SimEvent& e : sim_commands(*sim))
         if (e.name == "WRITESECT" || e.name == "READSECT") sects.push_back(e);
     ASSERT_EQ(sects.size(), 3u);
-    EXPECT_EQ(sects[0].name, "WRITESECT");
-    EXPECT_EQ(sects[0].size, 0x10000u);
-    EXPECT_EQ(sects[0].buff_addr, 0u);
-    EXPECT_EQ(sects[0].flash_addr, SECTOR_64K);
-    EXPECT_EQ(sects[0].misc, 0x5193B7C8u);
-    EXPECT_EQ(sects[2].name, "READSECT");
-    EXPECT_EQ(sects[2].size, 8192u);
-    EXPECT_EQ(sects[2].buff_addr, 0x100u);
-    EXPECT_EQ(sects[2].flash_addr, SECTOR_64K + 8192);
-    EXPECT_EQ(sects[2].misc, 0u);
+    expect_command(sects[0], "WRITESECT", 0x10000u, 0u, SECTOR_64K, 0x5193B7C8u);
+    expect_command(sects[2], "READSECT", 8192u, 0x100u, SECTOR_64K + 8192, 0u);
 }
 
 TEST_F(BootLinkTest, ReadFlashToPcReadsSectThenBuffInPieces) {
@@ -202,11 +192,7 @@ TEST_F(BootLinkTest, ReadFlashToPcReadsSectThenBuffInPieces) {
     EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](uint8_t b) { return b == 0xFF; }));  // erased
     const auto commands = sim_commands(*sim);
     ASSERT_EQ(commands.size(), 3u);
-    EXPECT_EQ(commands[0].name, "READSECT");
-    EXPECT_EQ(commands[0].size, 16384u);
-    EXPECT_EQ(commands[0].buff_addr, 0u);
-    EXPECT_EQ(commands[0].flash_addr, 0x01002000u);
-    EXPECT_EQ(commands[0].misc, 0u);
+    expect_command(commands[0], "READSECT", 16384u, 0u, 0x01002000u, 0u);
     for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(commands[static_cast<size_t>(i)].name, "READBUFF");
         EXPECT_EQ(commands[static_cast<size_t>(i)].size, 8192u);

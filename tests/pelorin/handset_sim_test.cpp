@@ -33,6 +33,13 @@ protected:
         ASSERT_TRUE(sim);
         ASSERT_TRUE(port_set_device(PORT, sim_device(*sim)));
     }
+    // The handset in its boot loader, the port open at baud and handed to the boot-loader layer.
+    void start_boot(SimConfig config, int baud = 115200) {
+        config.start_in_boot = true;
+        ASSERT_NO_FATAL_FAILURE(start(config));
+        bl_set_port(PORT);
+        ASSERT_TRUE(port_open(PORT, baud));
+    }
     void TearDown() override {
         port_close(PORT);
         port_set_device(PORT, "");
@@ -158,11 +165,8 @@ TEST_F(HandsetSimTest, AtStarStarRestartsIntoTheBootLoader) {
 
 TEST_F(HandsetSimTest, BootLoaderAtAFixedRate) {
     SimConfig config;
-    config.start_in_boot = true;
     config.boot_rate = 115200;
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_NO_FATAL_FAILURE(start_boot(config));
     EXPECT_TRUE(bl_ping());
     port_close(PORT);
     ASSERT_TRUE(port_open(PORT, 38400));
@@ -174,11 +178,8 @@ TEST_F(HandsetSimTest, BootLoaderAtAFixedRate) {
 // (and a checksum) that differs from the buffer, and the handset reports it.
 TEST_F(HandsetSimTest, FlashProgrammingOnlyClearsBits) {
     SimConfig config;
-    config.start_in_boot = true;
     config.erase_ms = 20;
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_NO_FATAL_FAILURE(start_boot(config));
     std::vector<uint8_t> first(64, 0xF0), second(64, 0x0F);
     uint32_t sum = 0;
     ASSERT_TRUE(bl_write_buff(64, 0, first.data()));
@@ -204,11 +205,8 @@ TEST_F(HandsetSimTest, FlashProgrammingOnlyClearsBits) {
 
 TEST_F(HandsetSimTest, WrongGuardWordsAndAddressesAreErrors) {
     SimConfig config;
-    config.start_in_boot = true;
     config.erase_ms = 20;
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_NO_FATAL_FAILURE(start_boot(config));
     uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     uint32_t sum = 0;
     ASSERT_TRUE(bl_write_buff(8, 0, data));
@@ -230,11 +228,8 @@ TEST_F(HandsetSimTest, WrongGuardWordsAndAddressesAreErrors) {
 
 TEST_F(HandsetSimTest, PacingTakesTheLineTime) {
     SimConfig config;
-    config.start_in_boot = true;
     config.pace_baud = 9600;
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 9600));
+    ASSERT_NO_FATAL_FAILURE(start_boot(config, 9600));
     ASSERT_TRUE(port_set_read_timeout(PORT, 5000));
     const std::vector<uint8_t> data(700, 0x5A);
     Stopwatch watch;
@@ -244,11 +239,7 @@ TEST_F(HandsetSimTest, PacingTakesTheLineTime) {
 }
 
 TEST_F(HandsetSimTest, StraySendAndIgnoredBytes) {
-    SimConfig config;
-    config.start_in_boot = true;
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_NO_FATAL_FAILURE(start_boot(SimConfig{}));
     sim_send(*sim, {0x80, 0x80});
     ASSERT_TRUE(sim_wait_event(*sim, "SENT", 5000));
     uint8_t two[2] = {};
@@ -264,12 +255,9 @@ TEST_F(HandsetSimTest, StraySendAndIgnoredBytes) {
 TEST_F(HandsetSimTest, ReportAndFlashDump) {
     TempDir dir;
     SimConfig config;
-    config.start_in_boot = true;
     config.erase_ms = 20;
     config.report_path = dir.file("report.txt");
-    start(config);
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_NO_FATAL_FAILURE(start_boot(config));
     const std::vector<uint8_t> data(0x2000, 0x3C);
     uint32_t sum = 0;
     ASSERT_TRUE(bl_ping());
