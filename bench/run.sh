@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times kel against `xxd -p` on generated logs and checks the two targets:
-#   - input throughput of kel with default options at least that of xxd -p (goal: twice);
+# Times kel against `xxd -p` on generated logs and checks the targets:
+#   - input throughput of kel with default options at least twice that of xxd -p;
+#   - kel -sort at least 90 % of the throughput of kel without it;
 #   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
 #
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N]
@@ -125,8 +126,11 @@ echo "load after: $(uptime | sed 's/.*load average: //')"
 echo "targets:"
 for size in "$small" "$large"; do
   ratio=$(awk -v x="${secs[$size,xxd]}" -v k="${secs[$size,kel]}" 'BEGIN { printf "%.2f", x / k }')
-  if awk -v r="$ratio" 'BEGIN { exit !(r >= 1.0) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
-  echo "  $verdict  throughput kel/xxd on the $size log: $ratio (at least 1.0, goal 2.0)"
+  if awk -v r="$ratio" 'BEGIN { exit !(r >= 2.0) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
+  echo "  $verdict  throughput kel/xxd on the $size log: $ratio (at least 2.0)"
+  ratio=$(awk -v u="${secs[$size,kel]}" -v s="${secs[$size,kel-sort]}" 'BEGIN { printf "%.2f", u / s }')
+  if awk -v r="$ratio" 'BEGIN { exit !(r >= 0.90) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
+  echo "  $verdict  throughput of kel -sort against kel on the $size log: $ratio (at least 0.90)"
 done
 for cmd in kel kel-p kel-sort; do
   diff=$((rss[$large,$cmd] - rss[$small,$cmd]))

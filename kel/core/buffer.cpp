@@ -1,9 +1,11 @@
 #include "buffer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 
 namespace {
@@ -11,9 +13,49 @@ namespace {
 struct Slot {
     uint16_t seq_num = 0;
     uint16_t length = 0;
-    uint32_t wrapped = 0;             // stored below the last number given out: after the wrap
-    std::unique_ptr<uint8_t[]> data;  // none when the slot is free
+    uint32_t wrapped = 0;      // stored below the last number given out: after the wrap
+    uint8_t* data = nullptr;   // the copy, a pool block; none when the slot is free
 };
+
+// Copies live in blocks of a few fixed sizes that go back onto a free list when given out, so a record
+// costs no trip to the general allocator once the buffer has warmed up. The blocks are handed back to
+// the allocator whenever the buffer runs empty (at the latest when it is drained at the end).
+constexpr std::array<uint16_t, 7> BLOCK_SIZES = {32, 64, 128, 256, 512, 1024, MAX_PRIM_SIZE};
+struct FreeBlock {
+    FreeBlock* next;
+};
+std::array<FreeBlock*, BLOCK_SIZES.size()> free_blocks{};
+
+size_t block_class(uint16_t length) {
+    if (length <= BLOCK_SIZES[0]) return 0;
+    return std::min<size_t>(std::bit_width(static_cast<unsigned>(length - 1)) - 5, BLOCK_SIZES.size() - 1);
+}
+
+uint8_t* take_block(uint16_t length) {
+    size_t c = block_class(length);
+    if (FreeBlock* block = free_blocks[c]) {
+        free_blocks[c] = block->next;
+        return reinterpret_cast<uint8_t*>(block);
+    }
+    return new (std::nothrow) uint8_t[BLOCK_SIZES[c]];
+}
+
+void give_back_block(uint8_t* data, uint16_t length) {
+    size_t c = block_class(length);
+    auto* block = reinterpret_cast<FreeBlock*>(data);
+    block->next = free_blocks[c];
+    free_blocks[c] = block;
+}
+
+void release_free_blocks() {
+    for (auto& head : free_blocks) {
+        while (head) {
+            FreeBlock* next = head->next;
+            delete[] reinterpret_cast<uint8_t*>(head);
+            head = next;
+        }
+    }
+}
 
 std::array<Slot, MAX_SORT_BUFFER_SIZE> buffer;
 uint16_t Kel_buffer_size = 1;
@@ -21,6 +63,81 @@ uint16_t Kel_buffer_count = 0;
 uint32_t debug = 0;
 int first_get_request = 1;
 uint16_t last_seq_num_retrieved = 64000;
+int taken_slot = -1;  // given out by buffer_take, freed by buffer_release_taken
+
+// The order given out is the lowest (sequence number, slot index) among the slots not marked wrapped,
+// and once none is left, among all of them after the marks are cleared. Two queues keyed that way, one
+// for the unmarked slots and one for the marked ones, give that slot without scanning the slots:
+// clearing the marks makes the second queue the first.
+using SlotKey = uint32_t;  // sequence number << 16 | slot index: unique, ordered as the choice is
+constexpr SlotKey slot_key(uint16_t seq_num, int index) {
+    return static_cast<SlotKey>(seq_num) << 16 | static_cast<SlotKey>(index);
+}
+constexpr int key_index(SlotKey key) { return static_cast<int>(key & 0xFFFF); }
+
+// Most records arrive in ascending order: those keys go to the back of a ring, which stays sorted;
+// a key below the ring's last one (a record logged late) goes into a heap. The lowest key is the
+// lower of the ring's front and the heap's top, so a put or a get costs O(1) in the usual case and
+// O(log n) at worst.
+struct SlotQueue {
+    static constexpr int RING_MASK = MAX_SORT_BUFFER_SIZE - 1;
+    std::array<SlotKey, MAX_SORT_BUFFER_SIZE> ring;
+    int ring_head = 0;
+    int ring_count = 0;
+    std::array<SlotKey, MAX_SORT_BUFFER_SIZE> late;  // a min-heap
+    int late_count = 0;
+
+    bool empty() const { return ring_count == 0 && late_count == 0; }
+    void clear() { ring_head = ring_count = late_count = 0; }
+    SlotKey ring_back() const { return ring[(ring_head + ring_count - 1) & RING_MASK]; }
+
+    void push(SlotKey key) {
+        if (ring_count == 0 || key > ring_back()) {
+            ring[(ring_head + ring_count++) & RING_MASK] = key;
+        } else {
+            late[late_count++] = key;
+            std::push_heap(late.begin(), late.begin() + late_count, std::greater<>());
+        }
+    }
+    SlotKey pop() {  // not empty
+        if (late_count == 0 || (ring_count != 0 && ring[ring_head] < late[0])) {
+            SlotKey key = ring[ring_head];
+            ring_head = (ring_head + 1) & RING_MASK;
+            --ring_count;
+            return key;
+        }
+        std::pop_heap(late.begin(), late.begin() + late_count, std::greater<>());
+        return late[--late_count];
+    }
+};
+static_assert((MAX_SORT_BUFFER_SIZE & (MAX_SORT_BUFFER_SIZE - 1)) == 0, "the ring index wraps by masking");
+
+std::array<SlotQueue, 2> queues;
+int unwrapped_queue = 0;  // this round of the counter; the other queue holds the slots after the wrap
+
+// Occupied slots as bits, so the lowest free slot is found a word at a time.
+constexpr int OCCUPIED_WORDS = MAX_SORT_BUFFER_SIZE / 64;
+std::array<uint64_t, OCCUPIED_WORDS> occupied;
+
+int lowest_free_slot() {
+    for (int w = 0; w < OCCUPIED_WORDS; ++w) {
+        if (~occupied[w]) return w * 64 + std::countr_one(occupied[w]);
+    }
+    return MAX_SORT_BUFFER_SIZE;
+}
+
+void set_occupied(int index, bool on) {
+    uint64_t bit = uint64_t{1} << (index % 64);
+    if (on) occupied[index / 64] |= bit; else occupied[index / 64] &= ~bit;
+}
+
+// Only the debug trace names it; a scan is good enough there.
+int first_unwrapped_index() {
+    for (int i = 0; i < Kel_buffer_size; ++i) {
+        if (buffer[i].data && !buffer[i].wrapped) return i;
+    }
+    return MAX_SORT_BUFFER_SIZE;
+}
 
 void write_wrap_warning() {
     std::printf("Sort Warning: The messages following sequence number");
@@ -48,7 +165,15 @@ int buffer_init(int size, uint32_t debug_flag) {
     first_get_request = 1;
     last_seq_num_retrieved = 64000;
     Kel_buffer_count = 0;
-    for (auto& slot : buffer) slot = Slot{};
+    taken_slot = -1;
+    for (auto& slot : buffer) {
+        delete[] slot.data;
+        slot = Slot{};
+    }
+    release_free_blocks();
+    occupied.fill(0);
+    for (auto& queue : queues) queue.clear();
+    unwrapped_queue = 0;
     if (debug) std::printf("Buffer: sorting with a buffer size of %d\n", size);
     return size;
 }
@@ -63,6 +188,7 @@ int buffer_copies_held() {
 }
 
 int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
+    buffer_release_taken();
     if (debug) std::printf("Buffer: inserting a message.\n");
     if (buffer_is_full()) {
         std::printf("Buffer insert failed: buffer is full!\n");
@@ -70,24 +196,30 @@ int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
     }
     // A copy larger than any primitive could not be given back into a primitive buffer.
     if (length > MAX_PRIM_SIZE) return 0;
-    int index = 0;
-    while (index < Kel_buffer_size && buffer[index].data) ++index;
+    int index = lowest_free_slot();
     if (debug) std::printf("Buffer insert: location %d found for seq_num %d.\n", index, seq_num);
     Slot& slot = buffer[index];
-    slot.data.reset(new (std::nothrow) uint8_t[length ? length : 1]);
+    slot.data = take_block(length);
     if (!slot.data) {
         std::printf("Memory allocation error!\n");
         return 0;
     }
     slot.seq_num = seq_num;
     slot.length = length;
-    std::memcpy(slot.data.get(), prim, length);
+    std::memcpy(slot.data, prim, length);
     ++Kel_buffer_count;
     slot.wrapped = seq_num < last_seq_num_retrieved;
+    set_occupied(index, true);
+    queues[unwrapped_queue ^ (slot.wrapped ? 1 : 0)].push(slot_key(seq_num, index));
     return 1;
 }
 
-int buffer_get(uint8_t* destination, uint16_t* seq_num) {
+namespace {
+
+// Chooses the primitive to give out (with the traces and warnings of a get) and leaves its copy in its
+// slot until buffer_release_taken(); -1 when the buffer is empty.
+int take_slot(uint16_t* seq_num) {
+
     if (debug) {
         std::printf("Buffer: getting a message.\n");
         std::fflush(stdout);
@@ -96,36 +228,57 @@ int buffer_get(uint8_t* destination, uint16_t* seq_num) {
         std::printf("Buffer get failed: buffer is empty.\n");
         std::fflush(stdout);
         first_get_request = 0;
-        return 0;
+        return -1;
     }
-    int candidate = MAX_SORT_BUFFER_SIZE;
-    for (int i = 0; i < Kel_buffer_size; ++i) {
-        if (buffer[i].data && !buffer[i].wrapped) { candidate = i; break; }
-    }
-    if (debug) std::printf("Buffer: first unwrapped seq num index %d\n", candidate);
-    if (candidate == MAX_SORT_BUFFER_SIZE) {
+    if (debug) std::printf("Buffer: first unwrapped seq num index %d\n", first_unwrapped_index());
+    if (queues[unwrapped_queue].empty()) {
         // Everything left belongs after the counter's wrap: start the next round.
         if (!first_get_request) write_wrap_warning();
         for (int i = 0; i < Kel_buffer_size; ++i) buffer[i].wrapped = 0;
-        for (int i = 0; i < Kel_buffer_size; ++i) {
-            if (buffer[i].data) { candidate = i; break; }
-        }
+        unwrapped_queue ^= 1;
     }
-    for (int i = candidate; i < Kel_buffer_size; ++i) {
-        if (buffer[i].data && !buffer[i].wrapped && buffer[i].seq_num < buffer[candidate].seq_num) candidate = i;
-    }
+    int candidate = key_index(queues[unwrapped_queue].pop());
     Slot& slot = buffer[candidate];
     if (debug) {
         std::printf("lowest seq num = %d with index = %d \n", slot.seq_num, candidate);
         std::fflush(stdout);
     }
     if (slot.seq_num == last_seq_num_retrieved) write_duplicate_warning(slot.seq_num);
-    std::memcpy(destination, slot.data.get(), slot.length);
     *seq_num = slot.seq_num;
     last_seq_num_retrieved = slot.seq_num;
     --Kel_buffer_count;
-    slot = Slot{};
     if (debug) std::printf("Buffer: count = %d\n\n", Kel_buffer_count);
     first_get_request = 0;
+    return candidate;
+}
+
+void free_slot(int index) {
+    Slot& slot = buffer[index];
+    give_back_block(slot.data, slot.length);
+    slot = Slot{};
+    set_occupied(index, false);
+    if (Kel_buffer_count == 0) release_free_blocks();
+}
+
+}  // namespace
+
+int buffer_get(uint8_t* destination, uint16_t* seq_num) {
+    buffer_release_taken();
+    int index = take_slot(seq_num);
+    if (index < 0) return 0;
+    std::memcpy(destination, buffer[index].data, buffer[index].length);
+    free_slot(index);
     return 1;
+}
+
+const uint8_t* buffer_take(uint16_t* seq_num) {
+    buffer_release_taken();
+    taken_slot = take_slot(seq_num);
+    return taken_slot < 0 ? nullptr : buffer[taken_slot].data;
+}
+
+void buffer_release_taken() {
+    if (taken_slot < 0) return;
+    free_slot(taken_slot);
+    taken_slot = -1;
 }

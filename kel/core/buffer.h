@@ -11,5 +11,9 @@ bool buffer_is_empty();
 bool buffer_is_full();
 int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length);
 int buffer_get(uint8_t* destination, uint16_t* seq_num);
+// buffer_get without the copy: the chosen primitive stays where it is stored, valid until
+// buffer_release_taken() or the next call into the buffer; nullptr when the buffer is empty.
+const uint8_t* buffer_take(uint16_t* seq_num);
+void buffer_release_taken();
 // Copies held right now (for memory checks).
 int buffer_copies_held();

@@ -91,17 +91,23 @@ size_t read_input(int fd, uint8_t* dest, size_t n) {
     }
 }
 
+// Parses the primitive the sort buffer gives out next, straight from its stored copy.
+bool print_next_sorted() {
+    uint16_t seq_num = 0;
+    const uint8_t* prim = buffer_take(&seq_num);
+    if (!prim) return false;
+    Kel_Main_ParseAndPrintMessage(&parse_info, prim, seq_num);
+    buffer_release_taken();
+    return true;
+}
+
 void hand_on(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
-    static uint8_t prim_buffer[2072];
     if (!sort_flag) {
         Kel_Main_ParseAndPrintMessage(&parse_info, prim, seq_num);
         return;
     }
     buffer_put(prim, seq_num, length);
-    if (buffer_is_full()) {
-        uint16_t out_seq = 0;
-        if (buffer_get(prim_buffer, &out_seq)) Kel_Main_ParseAndPrintMessage(&parse_info, prim_buffer, out_seq);
-    }
+    if (buffer_is_full()) print_next_sorted();
 }
 
 }  // namespace
@@ -334,11 +340,8 @@ void parse_log_file() {
 
 void drain_sort_buffer() {
     if (!sort_flag) return;
-    static uint8_t prim_buffer[2072];
     while (!buffer_is_empty()) {
-        uint16_t seq_num = 0;
-        if (!buffer_get(prim_buffer, &seq_num)) break;
-        Kel_Main_ParseAndPrintMessage(&parse_info, prim_buffer, seq_num);
+        if (!print_next_sorted()) break;
     }
 }
 
