@@ -334,7 +334,15 @@ INSTANTIATE_TEST_SUITE_P(
         PrimCase{"RxMsgKeysOpcodeOnly", DPL_TPI, 0, "9A",
                  "    Opcode = KEYS (0x9A)\n"
                  "    Keys = \n"},
-        PrimCase{"RxMsgOtherOpcodeHasNoKeyText", DPL_TPI, 0, "99 01 31", "    Opcode = RSST (0x99)\n"}),
+        PrimCase{"RxMsgOtherOpcodeHasNoKeyText", DPL_TPI, 0, "99 01 31", "    Opcode = RSST (0x99)\n"},
+        // Rows of these interfaces that print only their header
+        PrimCase{"DplConnectedHasNoDecoder", DPL_TPI, 1, "01", ""},
+        PrimCase{"TpiL1AbortReqHasNoDecoder", TPI_L1, 10, "01", ""},
+        PrimCase{"TpiL1LogHclReqHasNoDecoder", TPI_L1, 21, "01", ""},
+        PrimCase{"TpiRrChgTestModeReqHasNoDecoder", TPI_RR, 0, "01", ""},
+        PrimCase{"TpiMmChgIdleModeReqHasNoDecoder", TPI_MM, 1, "01", ""},
+        PrimCase{"TpiAudDspRxTestMsgIndHasNoDecoder", TPI_AUD, 2, "01", ""},
+        PrimCase{"TrcifAtrIndHasNoDecoder", TRCIF_TRCIF, 3, "01", ""}),
     case_name);
 
 // ---- RSLIP packets with -ism ----------------------------------------------------------------
