@@ -46,7 +46,6 @@ static void Prim_AtcUart_SetModemLinesReq_Parser(const uint8_t* prim, char* out,
     Kel_printf(state, out, "value = %s (0x%02X)\n", name_of(df_value_names, value), value);
 }
 
-
 PARSER_PRIM_T Prim_AtcUart_Parsers[] = {
     /* 000 */ {"ATCUART_RESULT_CODE_TX_REQ_PID", Prim_AtcUart_DataChar, 1},
     /* 001 */ {"ATCUART_INFO_RESP_TX_REQ_PID", Prim_AtcUart_DataChar, 1},

@@ -120,7 +120,6 @@ static void Prim_DplTpi_RxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* 
     if (opcode == TPI_OPCODE_KEYS) print_keys(prim, out, state);
 }
 
-
 PARSER_PRIM_T Prim_DplTpi_Parsers[] = {
     /* 000 */ {"DPL_TPI_RX_MSG_PID", Prim_DplTpi_RxMsg_Parser, 1},
     /* 001 */ {"DPL_TPI_CONNECTED_PID", nullptr, 1},

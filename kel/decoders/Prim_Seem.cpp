@@ -304,7 +304,6 @@ static void Prim_SeemMmiHistoricalDataCnf_Parser(const uint8_t* prim, char* out,
     print_rest(prim, out, state, 3, "atr[] = %s\n");
 }
 
-
 PARSER_PRIM_T Prim_Seem_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"MMISEEM_ACTIVATE_REQ_PID", nullptr, 1},

@@ -23,7 +23,6 @@ static void Prim_SeemEep_WriteReq_Parser(const uint8_t* prim, char* out, ParseIn
     Kel_printf(state, out, "\n");
 }
 
-
 PARSER_PRIM_T Prim_SeemEep_Parsers[] = {
     /* 000 */ {"SEEMEEP_WRITE_REQ_PID", Prim_SeemEep_WriteReq_Parser, 1},
     {"", nullptr, 0},

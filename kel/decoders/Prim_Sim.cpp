@@ -107,7 +107,6 @@ static void Prim_SimSeem_CardDetectInd_Parser(const uint8_t* prim, char* out, Pa
     Kel_printf(state, out, "card_detect = %s (0x%02X)\n", name_of(sim_card_detect_names, detect), detect);
 }
 
-
 PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 000 */ {"SIM_ACTIVATE_REQ_PID", nullptr, 1},
     /* 001 */ {"SIM_SWITCH_ACT_VOLT_REQ_PID", Prim_SeemSim_SwitchActVoltReq_Parser, 1},

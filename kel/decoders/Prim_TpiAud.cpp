@@ -34,7 +34,6 @@ static void TpiAud_SetDaiMode_Parser(const uint8_t* prim, char* out, ParseInfo* 
     Kel_printf(state, out, "DAI Mode = %s\n", name_of(Am_DAI_mode_names, body_u8(prim, state, 0)));
 }
 
-
 PARSER_PRIM_T Prim_TpiAud_Parsers[] = {
     /* 000 */ {"TPIAUD_CHG_TEST_MODE_REQ_PID", nullptr, 1},
     /* 001 */ {"TPIAUD_CHG_IDLE_MODE_REQ_PID", nullptr, 1},

@@ -50,7 +50,6 @@ static void Prim_TpiDpl_TxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* 
     Kel_printf(state, out, "Opcode = %s (0x%02X)\n", tpi_opcodes[opcode], opcode);
 }
 
-
 PARSER_PRIM_T Prim_TpiDpl_Parsers[] = {
     /* 000 */ {"TPI_DPL_TX_MSG_PID", Prim_TpiDpl_TxMsg_Parser, 1},
     {"", nullptr, 0},

@@ -129,7 +129,6 @@ static void Prim_TpiL1_IdleProcedureReq_Parser(const uint8_t* prim, char* out, P
     print_timing_block(prim, out, state, 8);
 }
 
-
 PARSER_PRIM_T Prim_TpiL1_Parsers[] = {
     /* 000 */ {"TPIPH_RING_SEARCH_REQ_PID", Prim_TpiL1_RingTestReq_Parser, 1},
     /* 001 */ {"TPIPH_RING_SCAN_REQ_PID", Prim_TpiL1_RingTestReq_Parser, 1},

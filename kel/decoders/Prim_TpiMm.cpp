@@ -18,7 +18,6 @@ static void Prim_TpiMm_TestSetupReq_Parser(const uint8_t* prim, char* out, Parse
     prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 12), "lac = 0x%s\n", 2);
 }
 
-
 PARSER_PRIM_T Prim_TpiMm_Parsers[] = {
     /* 000 */ {"TPIMM_CHG_TEST_MODE_REQ_PID", nullptr, 1},
     /* 001 */ {"TPIMM_CHG_IDLE_MODE_REQ_PID", nullptr, 1},

@@ -40,7 +40,6 @@ static void Prim_TpiRr_TestSetup_Parser(const uint8_t* prim, char* out, ParseInf
     Kel_printf(state, out, "tmsi_random_wait_max = %d \n", dword(40));
 }
 
-
 PARSER_PRIM_T Prim_TpiRr_Parsers[] = {
     /* 000 */ {"TPIRR_CHG_TEST_MODE_REQ_PID", nullptr, 1},
     /* 001 */ {"TPIRR_CHG_IDLE_MODE_REQ_PID", nullptr, 1},

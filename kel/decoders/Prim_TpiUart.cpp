@@ -13,7 +13,6 @@ static void Prim_TpiUart_MsgInd_Parser(const uint8_t* prim, char* out, ParseInfo
 static void Prim_TpiUart_SetModeInd_Parser(const uint8_t*, char*, ParseInfo*) {}
 static void Prim_TpiUart_EndModeInd_Parser(const uint8_t*, char*, ParseInfo*) {}
 
-
 PARSER_PRIM_T Prim_TpiUart_Parsers[] = {
     /* 000 */ {"TPI_UART_MSG_IND_PID", Prim_TpiUart_MsgInd_Parser, 1},
     /* 001 */ {"TPI_UART_SET_MODE_IND_PID", Prim_TpiUart_SetModeInd_Parser, 1},

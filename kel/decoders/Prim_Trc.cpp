@@ -21,7 +21,6 @@ static void Prim_Trc_RxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* sta
                          static_cast<int>(count & 0xFFFF));
 }
 
-
 PARSER_PRIM_T Prim_Trc_Parsers[] = {
     /* 000 */ {"TRC_WRITE_CNF_PID", Prim_Trc_WriteCnf_Parser, 1},
     /* 001 */ {"TRC_RX_MSG_PID", Prim_Trc_RxMsg_Parser, 1},

@@ -13,7 +13,6 @@ static void Prim_TrcTpi_RxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* 
                          static_cast<int>(count & 0xFFFF));
 }
 
-
 PARSER_PRIM_T Prim_TrcTpi_Parsers[] = {
     /* 000 */ {"TRCTPI_RX_MSG_PID", Prim_TrcTpi_RxMsg_Parser, 1},
     {"", nullptr, 0},

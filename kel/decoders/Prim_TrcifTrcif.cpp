@@ -12,7 +12,6 @@ static void Prim_TrcifTrcif_WakeupIndParser(const uint8_t* prim, char* out, Pars
     Kel_printf(state, out, "wakeup_type = %s (0x%02x)\n", name_of(wakeup_type_names, type), type);
 }
 
-
 PARSER_PRIM_T Prim_TrcifTrcif_Parsers[] = {
     /* 000 */ {"TRCIFTRCIF_TX_DATA_COMP_PID", nullptr, 1},
     /* 001 */ {"TRCIFTRCIF_TIMER_START_REQ_PID", nullptr, 1},

@@ -164,7 +164,6 @@ static void Prim_TrcifTrctm_ParserDataInd(const uint8_t* prim, char* out, ParseI
     }
 }
 
-
 PARSER_PRIM_T Prim_TrcifTrctm_Parsers[] = {
     /* 000 */ {"TRCIFTRCTM_SIG_DEF_CNF_PID", Prim_TrcifTrctm_ParserSigDefCnf, 1},
     /* 001 */ {"TRCIFTRCTM_ACTIVATE_CNF_PID (TRCIF_ACTIVATE_CNF_ID)", Prim_TrcifTrctm_ParserActCnf, 1},

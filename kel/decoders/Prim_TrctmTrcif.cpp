@@ -40,7 +40,6 @@ static void Prim_TrctmTrcif_ParserDataReq(const uint8_t* prim, char* out, ParseI
     }
 }
 
-
 PARSER_PRIM_T Prim_TrctmTrcif_Parsers[] = {
     /* 000 */ {"TRCTMTRCIF_SIG_DEF_REQ_PID", Prim_TrcifTrctm_ParserSigDefReq, 1},
     /* 001 */ {"TRCTMTRCIF_SEND_SIG_REQ_PID", Prim_TrcifTrctm_ParserSendSigReq, 1},

@@ -26,7 +26,6 @@ static void Prim_UartAtc_ChgModeInd_Parser(const uint8_t* prim, char* out, Parse
     Kel_printf(state, out, "mode = %s (0x%02X)\n", name_of(df_mode_names, mode), mode);
 }
 
-
 PARSER_PRIM_T Prim_UartAtc_Parsers[] = {
     /* 000 */ {"UARTATC_CMD_RX_IND_PID", Prim_UartAtc_CmdRxInd_Parser, 1},
     /* 001 */ {"UARTATC_ABORT_RX_IND_PID", nullptr, 1},
