@@ -1,12 +1,117 @@
 // SIM_INTER (152): SIM primitives (SIM, security-element and CKM tasks).
+#include <cstddef>
+#include <cstdint>
+
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+static constexpr const char* sim_activate_status_names[] = {"SIM_ACTIVATE_SUCCESS_AT_5V", "SIM_ACTIVATE_FAILED",
+                                                            "SIM_ACTIVATE_NO_SIM_PRESENT",
+                                                            "SIM_ACTIVATE_SUCCESS_AT_3V"};
+static constexpr const char* sim_data_direction_names[] = {"SIM_SIM_TO_SEEM", "SIM_SEEM_TO_SIM", "SIM_NO_DATA"};
+static constexpr const char* sim_comm_status_names[] = {"SIM_COMM_SUCCESS", "SIM_COMM_FATAL_ERROR",
+                                                        "SIM_COMM_CARD_REMOVED"};
+static constexpr const char* sim_clock_config_names[] = {
+    "SIM_SLEEP_CONFIG_NO_SLEEP_PHASE1", "SIM_SLEEP_CONFIG_SLEEP_PHASE1", "SIM_SLEEP_CONFIG_NO_SLEEP_PHASE2",
+    "SIM_SLEEP_CONFIG_SLEEP_HIGH_PHASE2", "SIM_SLEEP_CONFIG_SLEEP_LOW_PHASE2"};
+static constexpr const char* sim_act_volt_names[] = {"SIM_ACTIVATE_AT_UNKNOWN_VOLT", "SIM_ACTIVATE_AT_3V",
+                                                     "SIM_ACTIVATE_AT_5V"};
+static constexpr const char* sim_card_detect_names[] = {"SIM_INSERTED", "SIM_REMOVED"};
+
+// Instruction byte of a SIM command header.
+struct SimInstruction {
+    uint8_t code;
+    const char* text;
+};
+static constexpr SimInstruction sim_instruction_names[] = {
+    {0x04, "(INVALIDATE)\n"},     {0x20, "(VERIFY CHV)\n"},         {0x24, "(CHANGE CHV)\n"},
+    {0x26, "(DISABLE CHV)\n"},    {0x28, "(ENABLE CHV)\n"},         {0x2C, "(UNBLOCK CHV)\n"},
+    {0x32, "(INCREASE)\n"},       {0x44, "(REHABILITATE)\n"},       {0x88, "(RUN GSM ALGORITHM)\n"},
+    {0xA2, "(SEEK)\n"},           {0xA4, "(SELECT)\n"},             {0xB0, "(READ BINARY)\n"},
+    {0xB2, "(READ RECORD)\n"},    {0xC0, "(GET RESPONSE)\n"},       {0xD6, "(UPDATE BINARY)\n"},
+    {0xDC, "(UPDATE RECORD)\n"},  {0xF2, "(STATUS)\n"},             {0xFA, "(SLEEP)\n"},
+};
+
+static const char* sim_instruction_name(unsigned code) {
+    for (const auto& row : sim_instruction_names) {
+        if (row.code == code) return row.text;
+    }
+    return "(UNKNOWN INSTRUCTION)\n";
+}
+
+// The rest of the body from off in hex, when there is any; the dump stops at the end of the record.
+static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format)
+    KEL_DUMP_FORMAT(5);
+static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format) {
+    const unsigned len = prim_size(prim);
+    if (len > off) {
+        prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), off), format,
+                             static_cast<int>(len - off));
+    }
+}
+
+// Who sent an instruction primitive: queues 20 and 21 belong to the security module. Then the
+// queue, function and event of the header.
+static void print_instruction_source(const uint8_t* prim, char* out, ParseInfo* state, const char* other_source) {
+    const unsigned qid = prim[6];
+    if (qid == 20 || qid == 21) {
+        Kel_printf(state, out, "PRIMITIVE SOURCE: SEEM\n");
+    } else {
+        Kel_printf(state, out, "PRIMITIVE SOURCE: %s\n", other_source);
+    }
+    Kel_printf(state, out, "\tqid = 0x%02X fid = 0x%02X event_id = 0x%02X\n", qid, static_cast<unsigned>(prim[7]),
+               static_cast<unsigned>(prim[8] & 0x0F));
+}
+
+static void Prim_SeemSim_SwitchActVoltReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned volt = body_u8(prim, state, 0);
+    Kel_printf(state, out, "activate_voltage = %s (0x%02X)\n", name_of(sim_act_volt_names, volt), volt);
+}
+
+static void Prim_SeemSim_InstructionReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_instruction_source(prim, out, state, "MMI-TRC");
+    // The instruction name follows the header dump on the same line.
+    prim_print_bytes_hex(prim, out, state, body_of(prim), "command_header[] = %s", 5);
+    Kel_printf(state, out, "%s", sim_instruction_name(body_u8(prim, state, 1)));
+    const unsigned direction = body_u8(prim, state, 5);
+    Kel_printf(state, out, "data_direction = %s (0x%02X)\n", name_of(sim_data_direction_names, direction), direction);
+    print_rest(prim, out, state, 6, "command_data[] = %s\n");
+}
+
+static void Prim_SeemSim_SleepConfigReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned config = body_u8(prim, state, 0);
+    Kel_printf(state, out, "sim_clock_turn_off = %s (0x%02X)\n", name_of(sim_clock_config_names, config), config);
+}
+
+// Answer to reset: the activation result, then the historical-character fields and the bytes.
+static void Prim_SimSeem_ActivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned status = body_u8(prim, state, 0);
+    Kel_printf(state, out, "activate_status = %s (0x%02X)\n", name_of(sim_activate_status_names, status), status);
+    if (prim_size(prim) > 1) {
+        Kel_printf(state, out, "num_hist_char = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+        Kel_printf(state, out, "hist_char_offset = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 2)));
+    }
+    print_rest(prim, out, state, 3, "atr[] = %s\n");
+}
+
+static void Prim_SimSeem_InstructionCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_instruction_source(prim, out, state, "SIM");
+    const unsigned comm = body_u8(prim, state, 0);
+    Kel_printf(state, out, "comm_status = %s (0x%02X)\n", name_of(sim_comm_status_names, comm), comm);
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 1), "status_words[] = %s\n", 2);
+    print_rest(prim, out, state, 3, "resp_data[] = %s\n");
+}
+
+static void Prim_SimSeem_CardDetectInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned detect = body_u8(prim, state, 0);
+    Kel_printf(state, out, "card_detect = %s (0x%02X)\n", name_of(sim_card_detect_names, detect), detect);
+}
+
 PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 000 */ {"SIM_ACTIVATE_REQ_PID", nullptr, 1},
-    /* 001 */ {"SIM_SWITCH_ACT_VOLT_REQ_PID", nullptr, 1},
+    /* 001 */ {"SIM_SWITCH_ACT_VOLT_REQ_PID", Prim_SeemSim_SwitchActVoltReq_Parser, 1},
     /* 002 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
-    /* 003 */ {"SIM_INSTRUCTION_REQ_PID", nullptr, 1},
+    /* 003 */ {"SIM_INSTRUCTION_REQ_PID", Prim_SeemSim_InstructionReq_Parser, 1},
     /* 004 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 005 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 006 */ {"SIM_DEACTIVATE_REQ_PID", nullptr, 1},
@@ -19,7 +124,7 @@ PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 013 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 014 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 015 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
-    /* 016 */ {"SIM_SLEEP_CONFIG_REQ_PID", nullptr, 1},
+    /* 016 */ {"SIM_SLEEP_CONFIG_REQ_PID", Prim_SeemSim_SleepConfigReq_Parser, 1},
     /* 017 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 018 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 019 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
@@ -35,10 +140,10 @@ PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 029 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 030 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 031 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
-    /* 032 */ {"SIM_ACTIVATE_CNF_PID", nullptr, 1},
+    /* 032 */ {"SIM_ACTIVATE_CNF_PID", Prim_SimSeem_ActivateCnf_Parser, 1},
     /* 033 */ {"SIM_DEACTIVATE_CNF_PID", nullptr, 1},
     /* 034 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
-    /* 035 */ {"SIM_INSTRUCTION_CNF_PID", nullptr, 1},
+    /* 035 */ {"SIM_INSTRUCTION_CNF_PID", Prim_SimSeem_InstructionCnf_Parser, 1},
     /* 036 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 037 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 038 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
@@ -67,7 +172,7 @@ PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 061 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 062 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 063 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
-    /* 064 */ {"SIM_CARD_DETECT_IND_PID", nullptr, 1},
+    /* 064 */ {"SIM_CARD_DETECT_IND_PID", Prim_SimSeem_CardDetectInd_Parser, 1},
     /* 065 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 066 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},
     /* 067 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},

@@ -1,15 +1,39 @@
 // UART_ATC_INTER (65): serial-port -> AT-command primitives.
+#include <cstddef>
+#include <cstdint>
+
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+static constexpr const char* df_value_names[] = {"UART_LINE_STATUS_ON", "UART_LINE_STATUS_OFF"};
+static constexpr const char* df_mode_names[] = {"UART_DATA_FAX_MODE", "UART_TEST_MODE"};
+
+static void Prim_UartAtc_CmdRxInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    prim_print_data_char(prim, out, state, "data = %s\n");
+}
+
+static void Prim_UartAtc_ErrorInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "error = 0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+}
+
+static void Prim_UartAtc_DtrChangeStateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned status = body_u8(prim, state, 0);
+    Kel_printf(state, out, "status = %s (0x%02X)\n", name_of(df_value_names, status), status);
+}
+
+static void Prim_UartAtc_ChgModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = body_u8(prim, state, 0);
+    Kel_printf(state, out, "mode = %s (0x%02X)\n", name_of(df_mode_names, mode), mode);
+}
+
 PARSER_PRIM_T Prim_UartAtc_Parsers[] = {
-    /* 000 */ {"UARTATC_CMD_RX_IND_PID", nullptr, 1},
+    /* 000 */ {"UARTATC_CMD_RX_IND_PID", Prim_UartAtc_CmdRxInd_Parser, 1},
     /* 001 */ {"UARTATC_ABORT_RX_IND_PID", nullptr, 1},
     /* 002 */ {"UARTATC_ESCAPE_RX_IND_PID", nullptr, 1},
     /* 003 */ {"UARTATC_DISCONNECT_IND_PID", nullptr, 1},
-    /* 004 */ {"UARTATC_ERROR_IND_PID", nullptr, 1},
-    /* 005 */ {"UARTATC_DTR_CHANGE_STATE_IND_PID", nullptr, 1},
-    /* 006 */ {"UARTATC_CHG_MODE_IND_PID", nullptr, 1},
+    /* 004 */ {"UARTATC_ERROR_IND_PID", Prim_UartAtc_ErrorInd_Parser, 1},
+    /* 005 */ {"UARTATC_DTR_CHANGE_STATE_IND_PID", Prim_UartAtc_DtrChangeStateInd_Parser, 1},
+    /* 006 */ {"UARTATC_CHG_MODE_IND_PID", Prim_UartAtc_ChgModeInd_Parser, 1},
     /* 007 */ {"UARTATC_SMS_ABORT_RX_IND_PID", nullptr, 0},
     /* 008 */ {"UARTATC_SBMLOAD_DATA_IND_PID", nullptr, 0},
     {"", nullptr, 0},
