@@ -387,7 +387,8 @@ static void Prim_L1Dlog_DspTestData_Parser(const uint8_t* prim, char* out, Parse
         break;
     }
     case 3:
-        Kel_printf(state, out, "burst_location: %ld usec\n", static_cast<long>(get_be32s(state, d)) * 5);
+        // Five times a 32-bit location needs more than 32 bits.
+        Kel_printf(state, out, "burst_location: %lld usec\n", static_cast<long long>(get_be32s(state, d)) * 5);
         Kel_printf(state, out, "rough_frequency_estimate: %10.2f Hz\n",
                    get_be16s(state, msg_advance(state, d, 4)) * 6.103515625);
         break;
