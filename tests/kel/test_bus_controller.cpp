@@ -259,4 +259,23 @@ TEST_P(QuietLengthPrimitives, SilentByDefaultAndDecodedWhenSwitchedOn) {
 INSTANTIATE_TEST_SUITE_P(Kel, QuietLengthPrimitives, testing::Values(8, 12, 14),
                          [](const testing::TestParamInfo<int>& i) { return "Prim" + std::to_string(i.param); });
 
+// The rows of these interfaces that have a decoder, and the length-only rows that share one.
+TEST(BusControllerCatalogue, DecodersRegistered) {
+    auto parser = [](int iface, int prim) { return Interface_Parse_Array[iface].prims[prim].parser; };
+    const std::vector<std::pair<int, std::vector<int>>> decoded = {
+        {WORLD_BIC, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 48, 49, 50}},
+        {BIC_WORLD, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21, 22}},
+        {ATOD_WORLD, {0}},
+        {EEP_SEEM, {0}},
+    };
+    for (const auto& [iface, prims] : decoded) {
+        int with_decoder = 0;
+        for (int i = 0; i < prim_count(iface); ++i) with_decoder += parser(iface, i) != nullptr;
+        EXPECT_EQ(with_decoder, static_cast<int>(prims.size())) << iface;
+        for (int p : prims) EXPECT_NE(parser(iface, p), nullptr) << iface << "/" << p;
+    }
+    for (int p : {8, 12, 14, 19, 20, 21, 48, 49, 50}) EXPECT_EQ(parser(WORLD_BIC, p), parser(WORLD_BIC, 18)) << p;
+    for (int p : {19, 20, 21, 22}) EXPECT_EQ(parser(BIC_WORLD, p), parser(BIC_WORLD, 18)) << p;
+}
+
 }  // namespace

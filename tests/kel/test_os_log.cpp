@@ -178,4 +178,10 @@ TEST(OsTimerExpiry, EveryTimerHasTheExpiryDecoder) {
     EXPECT_NE(timers[0].parser, nullptr);
 }
 
+TEST(OsLogCatalogue, EveryPrimitiveButTheStackDumpHasADecoder) {
+    const PARSER_PRIM_T* rows = Interface_Parse_Array[OS_DLOG].prims;
+    ASSERT_EQ(prim_count(OS_DLOG), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(rows[i].parser != nullptr, i != 2) << rows[i].name;
+}
+
 }  // namespace

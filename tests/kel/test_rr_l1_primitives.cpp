@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decoder_harness.h"
+#include "parse_interfaces.h"
 
 using namespace kel_test;
 
@@ -156,5 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
         PrimCase{"SignalStrengthResp", L1T_RR, 14, "7F", "    signal_strength = 0x7F\n"},
         PrimCase{"RingAlertIndHasNoDecoder", L1T_RR, 1, "01", ""}),
     [](const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); });
+
+TEST(RrL1Catalogue, DecodersRegistered) {
+    const std::vector<std::pair<int, std::vector<int>>> decoded = {
+        {L1T_RR, {2, 3, 4, 9, 10, 11, 12, 14}},
+        {RR_L1T, {0, 1, 2, 3, 8, 10}},
+    };
+    for (const auto& [iface, prims] : decoded) {
+        const PARSER_PRIM_T* rows = Interface_Parse_Array[iface].prims;
+        int with_decoder = 0;
+        for (int i = 0; i < prim_count(iface); ++i) with_decoder += rows[i].parser != nullptr;
+        EXPECT_EQ(with_decoder, static_cast<int>(prims.size())) << iface;
+        for (int p : prims) EXPECT_NE(rows[p].parser, nullptr) << rows[p].name;
+    }
+}
 
 }  // namespace
