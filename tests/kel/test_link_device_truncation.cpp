@@ -42,6 +42,11 @@ TEST_P(TruncatedRecords, EveryPrefixDecodesWithinTheRecord) {
                 ASSERT_FALSE(text.empty()) << rows[p].name << " size " << n;
             }
         }
+        // The largest body with every count at its highest: the text still fits the output buffer.
+        for (uint8_t fill : {0x00, 0x7F, 0xFF}) {
+            std::string text = decode(iface, static_cast<uint8_t>(p), std::vector<uint8_t>(MAX_BODY_SIZE, fill));
+            ASSERT_FALSE(text.empty()) << rows[p].name << " fill " << int{fill};
+        }
         rows[p].enabled = enabled;
     }
 }
