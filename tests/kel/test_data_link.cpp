@@ -1,0 +1,478 @@
+// Data-link primitives: IRLP frame payloads in both directions, IRLP/IL2R/DCMP primitives and their error logs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decoder_harness.h"
+#include "parse_interfaces.h"
+
+using namespace kel_test;
+
+namespace {
+
+constexpr uint8_t IL2R_ATC = 79, ANY_IL2R = 85, IL2R_ANY = 86, IL2R_IRLP = 87, IRLP_IL2R = 89, IL2R_DCMP = 90,
+                  DCMP_IL2R = 91, L1_IRLP = 92, IRLP_L1 = 93, ATC_IL2R = 95, IRLP_DLOG = 105, IL2R_DLOG = 106,
+                  DCMP_DLOG = 107;
+constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
+
+std::string repeat(const std::string& text, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text;
+    return s;
+}
+
+struct PrimCase {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    std::string body;
+    std::string lines;  // the decoder's lines, after the header and the dump
+};
+
+class DataLinkPrimitives : public testing::TestWithParam<PrimCase> {};
+
+TEST_P(DataLinkPrimitives, PrintFields) {
+    const auto& c = GetParam();
+    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(decoder_lines(text), c.lines);
+}
+
+const std::string IRLP_PARAM_LINES =
+    "    n0 (IRLP version Number) = 1\n"
+    "    kiwf_ztu (Max number of outstanding I frames (Rx)) = 2\n"
+    "    kztu_iwf (Max number of outstanding I frames (Tx)) = 3\n"
+    "    t1 (Supervise the ack of transmitted U frames) = 4\n"
+    "    t1p (Supervise the ack of transmitted I frames) = 5\n"
+    "    n2 (Max number of re-transmission attempts) = 6\n"
+    "    t2 (Replay delay timer) = 7\n"
+    "    riwf_ztu (Supervisory frame rate (RX)) = 8\n"
+    "    rztu_iwf (Supervisory frame rate (TX)) = 9\n"
+    "    t4 (Re-sequencing timer) = 10\n"
+    "    oper_mod = UTIL_IRLP_ACKNOWLEDGE_MODE (1)\n";
+const std::string DCMP_PARAM_LINES =
+    "    pt (Type of Data Compression) = UTIL_DCMP_V42BIS (0)\n"
+    "    p0 (Data compression request) = UTIL_DCMP_BOTH_DIR (3)\n"
+    "    p1 (Number of code words) = 2048\n"
+    "    p2 (Maximum string size) = 250\n"
+    "    pn (Whether or not continue to operate) = UTIL_NEG_DISCONNECT (1)\n";
+const std::string DATA_IND_LINES =
+    "    X-Bit = 1, Payload Length = 5\n"
+    "    Data (ASCII) =\n"
+    "    Hello\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kel, DataLinkPrimitives,
+    testing::Values(
+        PrimCase{"PhIrlpTxCnf", L1_IRLP, 2, "01 03",
+                 "    Irlp_lcw_sent = UTIL_DATA_NOT_SENT (0x01)\n"
+                 "    Irlp_payload_sent = UNKNOWN (0x03)\n"},
+        PrimCase{"PhIrlpTxCnfNoData", L1_IRLP, 2, "02 00",
+                 "    Irlp_lcw_sent = UTIL_NO_DATA (0x02)\n"
+                 "    Irlp_payload_sent = UTIL_DATA_SENT (0x00)\n"},
+        PrimCase{"XidInd", IRLP_IL2R, 14, "03 0A 0B 0C 0D", "    data = 0A0B0C\n"},
+        PrimCase{"XidIndCountInLowNibble", IRLP_IL2R, 14, "F2 0A 0B 0C", "    data = 0A0B\n"},
+        PrimCase{"XidIndCountBeyondRecord", IRLP_IL2R, 14, "0F 01 02", "    data = 0102\n"},
+        PrimCase{"IrlpXidCnf", IRLP_IL2R, 15, "02 AA BB", "    XID_Cnf: AABB\n"},
+        PrimCase{"Il2rXidCnf", IL2R_IRLP, 4, "02 AA BB", "    XID_Cnf: AABB\n"},
+        PrimCase{"Il2rXidReq", IL2R_IRLP, 3, "01 AA BB", "    XID_Req: AA\n"},
+        PrimCase{"IrlpDataInd", IRLP_IL2R, 17, "45 48 65 6C 6C 6F", DATA_IND_LINES},
+        PrimCase{"Il2rDataInd", IL2R_IRLP, 13, "45 48 65 6C 6C 6F", DATA_IND_LINES},
+        PrimCase{"DataIndDestructiveBreak", IRLP_IL2R, 17, "3F 41 42",
+                 "    X-Bit = 0, Payload Length = 63\n"
+                 "    IL2R_DIS_BREAK\n"},
+        PrimCase{"DataIndBreakAck", IL2R_IRLP, 13, "7E",
+                 "    X-Bit = 1, Payload Length = 62\n"
+                 "    IL2R_BREAK_ACK\n"},
+        PrimCase{"DataIndLengthBeyondRecord", IRLP_IL2R, 17, "0A 41 42",
+                 "    X-Bit = 0, Payload Length = 10\n"
+                 "    Data (ASCII) =\n"
+                 "    AB\n"},
+        PrimCase{"IrlpErrorEventFirst", IRLP_DLOG, 0, "00 14", "    IRLP error event: IRLP_WARNING_EVENT\n"},
+        PrimCase{"IrlpErrorEventLast", IRLP_DLOG, 0, "00 39", "    IRLP error event: L1_IRLP_INVALID_EVENT\n"},
+        PrimCase{"IrlpErrorEventBelowRange", IRLP_DLOG, 0, "00 13", "    IRLP error event: UNKNOWN\n"},
+        PrimCase{"IrlpErrorEventAboveRange", IRLP_DLOG, 0, "00 3A", "    IRLP error event: UNKNOWN\n"},
+        PrimCase{"NoTxFrameIFrame", IRLP_DLOG, 1, "00", "    frame type = IRLP_I_FRAME_TYPE\n"},
+        PrimCase{"NoTxFrameOtherTypePrintsNothing", IRLP_DLOG, 1, "01", ""},
+        PrimCase{"RxiOutOfSequenceTrue", IRLP_DLOG, 2, "02", "    Rx_I_Out-of-sequence = TRUE\n"},
+        PrimCase{"RxiOutOfSequenceFalse", IRLP_DLOG, 2, "00", "    Rx_I_Out-of-sequence = FALSE\n"},
+        PrimCase{"IdtQcapInd", IRLP_DLOG, 4, "01 02 03 04 05 06 FF",
+                 "    dcmp_comp_qcap = 0x0001\n"
+                 "    il2r_comp_qcap = 0x0002\n"
+                 "    irlp_data_qcap = 0x0003\n"
+                 "    il2r_rx_qcap = 0x0004\n"
+                 "    dcmp_decomp_qcap = 0x0005\n"
+                 "    il2r_decomp_qcap = 0x0006\n"
+                 "    client_data_qcap = 0x00FF\n"},
+        PrimCase{"IwfIl2rIsBusySet", IRLP_DLOG, 5, "01", "    Iwf_il2r_is_busy = IL2R_X_BIT_SET\n"},
+        PrimCase{"IwfIl2rIsBusyClear", IRLP_DLOG, 5, "00", "    Iwf_il2r_is_busy = IL2R_X_BIT_CLEAR\n"},
+        PrimCase{"Il2rAnyDataInd", IL2R_ANY, 0, "01 AB", "    data = 01AB\n"},
+        PrimCase{"AnyIl2rDataInd", ANY_IL2R, 0, "01 AB", "    data = 01AB\n"},
+        PrimCase{"Il2rAnyBreakIndHighByteSet", IL2R_ANY, 2, "00 00 00 01", "    clear buffers = TRUE\n"},
+        PrimCase{"AnyIl2rBreakIndClear", ANY_IL2R, 2, "00 00 00 00", "    clear buffers = FALSE\n"},
+        PrimCase{"Il2rAnyOnlineInd", IL2R_ANY, 5, "07", "    threshold = 07\n"},
+        PrimCase{"Il2rAtcIrlpParamInd", IL2R_ATC, 0, "01 02 03 04 05 06 07 08 09 0A 01", IRLP_PARAM_LINES},
+        PrimCase{"AtcIl2rIrlpParamInd", ATC_IL2R, 0, "01 02 03 04 05 06 07 08 09 0A 01", IRLP_PARAM_LINES},
+        PrimCase{"IrlpParamIndModeBeyondTable", IL2R_ATC, 0, "00 00 00 00 00 00 00 00 00 00 02",
+                 "    n0 (IRLP version Number) = 0\n"
+                 "    kiwf_ztu (Max number of outstanding I frames (Rx)) = 0\n"
+                 "    kztu_iwf (Max number of outstanding I frames (Tx)) = 0\n"
+                 "    t1 (Supervise the ack of transmitted U frames) = 0\n"
+                 "    t1p (Supervise the ack of transmitted I frames) = 0\n"
+                 "    n2 (Max number of re-transmission attempts) = 0\n"
+                 "    t2 (Replay delay timer) = 0\n"
+                 "    riwf_ztu (Supervisory frame rate (RX)) = 0\n"
+                 "    rztu_iwf (Supervisory frame rate (TX)) = 0\n"
+                 "    t4 (Re-sequencing timer) = 0\n"
+                 "    oper_mod = UNKNOWN (2)\n"},
+        PrimCase{"Il2rAtcDcmpParamInd", IL2R_ATC, 1, "00 03 00 08 FA 01", DCMP_PARAM_LINES},
+        PrimCase{"AtcIl2rDcmpParamInd", ATC_IL2R, 1, "00 03 00 08 FA 01", DCMP_PARAM_LINES},
+        PrimCase{"DcmpParamIndBeyondTables", IL2R_ATC, 1, "02 05 FF FF 00 03",
+                 "    pt (Type of Data Compression) = UNKNOWN (2)\n"
+                 "    p0 (Data compression request) = UNKNOWN (5)\n"
+                 "    p1 (Number of code words) = 65535\n"
+                 "    p2 (Maximum string size) = 0\n"
+                 "    pn (Whether or not continue to operate) = UNKNOWN (3)\n"},
+        // The piece starts with its line end, so the four blanks stand alone on their line.
+        PrimCase{"Il2rDcmpDecompDataInd", IL2R_DCMP, 0, "48 69 00 21", "    \nData (ASCII) = Hi!\n"},
+        PrimCase{"Il2rDcmpCompDataInd", IL2R_DCMP, 2, "48 69 00 21", "    \nData (ASCII) = Hi!\n"},
+        PrimCase{"DcmpIl2rCompDataInd", DCMP_IL2R, 0, "48 69", "    \nData (ASCII) = Hi\n"},
+        PrimCase{"DcmpIl2rDecompDataInd", DCMP_IL2R, 2, "21", "    \nData (ASCII) = !\n"},
+        PrimCase{"Il2rDcmpBreakInd", IL2R_DCMP, 5, "03", "    data = 03\n"},
+        PrimCase{"Il2rErrorEventLast", IL2R_DLOG, 0, "00 12", "    IL2R error event: IL2R_INVALID_QID\n"},
+        PrimCase{"Il2rErrorEventBeyondTable", IL2R_DLOG, 0, "00 13", "    IL2R error event: UNKNOWN\n"},
+        PrimCase{"DcmpErrorEventLast", DCMP_DLOG, 0, "00 0E", "    DCMP error event: DCMP_ENCODER_RESUME_COMPRESSION_EVENT\n"},
+        PrimCase{"DcmpErrorEventBeyondTable", DCMP_DLOG, 0, "00 0F", "    DCMP error event: UNKNOWN\n"},
+        PrimCase{"Il2rIrlpAttachReqHasNoDecoder", IL2R_IRLP, 0, "01", ""}),
+    [](const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); });
+
+// ---- IRLP frames ----------------------------------------------------------------------------------------
+
+// "Data (HEX)": every byte a piece of its own, a line end piece after every tenth and the last.
+const std::string TEN_ZERO_PIECES = repeat("    00", 10) + "    \n";
+
+// I frame, fields: C/R, P/F and BUSY set, N(S) 5, N(R) 3, HCS A5, X bit and 3 data bytes "ABC", FCS 010203.
+const std::string I_FRAME_FIELDS = "1C 05 03 A5 43 41 42 43 " + repeat("00 ", 28) + "01 02 03";
+const std::string I_FRAME_STORED_TX = "38 A0 C0 A5 C2 82 42 C2 " + repeat("00 ", 28) + "80 40 C0";
+const std::string I_FRAME_VIEWS_AND_DATA =
+    "    38A0C0A5\n"
+    "    C28242C2" + repeat("00", 28) + "\n"
+    "    8040C0\n"
+    "    Swapped payload =\n"
+    "    1C0503A5\n"
+    "    43414243" + repeat("00", 28) + "\n"
+    "    010203\n"
+    "    Data (HEX) =\n"
+    "    43    41    42    43    00    00    00    00    00    00    \n" +
+    TEN_ZERO_PIECES + TEN_ZERO_PIECES + "    00    00    \n";
+
+// S frame, fields: C/R and P/F set, N(R) 9, ABN 250, ABN length 10, bitmap 05 02.
+const std::string S_FRAME_STORED_TX = "B0 00 90 00 5F 50 A0 40 " + repeat("00 ", 28) + "00 00 00";
+
+// XID command: version 1, V.42bis (P0 3, P1 0x0800, P2 250), mode 1, an unknown identifier 99 with 5.
+const std::string XID_FRAME_STORED_TX = "E0 E8 40 00 88 80 2E C0 00 10 5F 8F 80 C6 A0 " + repeat("00 ", 24);
+
+// XID response as received: V.42bis (P0 3, P1 0x1234, P2 7), T1 10.
+const std::string XID_FRAME_RX = "03 17 01 00 74 FF 34 12 07 41 0A " + repeat("00 ", 28);
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DataLinkPrimitives,
+    testing::Values(
+        PrimCase{"TxIFrame", IRLP_L1, TX_PAYLOAD, I_FRAME_STORED_TX,
+                 "    Unswapped payload =\n" + I_FRAME_VIEWS_AND_DATA +
+                     "    <<<-----I_FRAME----<<< (to the network)\n"
+                     "    C/R=1, P/F=1, BUSY=1, N(S)=5, N(R)=3\n"
+                     "    HCS  = A5\n"
+                     "    X-Bit = 1, PDU-data-length = 3\n"
+                     "    Data (ASCII) =\n"
+                     "    ABC\n"
+                     "    FCS  = 010203\n"},
+        // The same frame received: the stored bytes are the fields; the "unswapped" view is the reversed one.
+        PrimCase{"RxIFrame", L1_IRLP, RX_PAYLOAD, "34 12 " + I_FRAME_FIELDS,
+                 "    bad decode indication = 0x1234\n"
+                 "    Unswapped payload =\n" + I_FRAME_VIEWS_AND_DATA +
+                     "    >>>-----I_FRAME---->>> (from the network)\n"
+                     "    C/R=1, P/F=1, BUSY=1, N(S)=5, N(R)=3\n"
+                     "    HCS  = A5\n"
+                     "    IL2R: \n"
+                     "     X-Bit = 1, PDU-data-length = 3\n"
+                     "    Data (ASCII) =\n"
+                     "    ABC\n"
+                     "    FCS = 010203\n"},
+        // N frame: 35 data bytes in every view; break acknowledgement; no FCS line.
+        PrimCase{"TxNFrameBreakAck", IRLP_L1, TX_PAYLOAD, "40 E0 00 00 7C " + repeat("00 ", 37),
+                 "    Unswapped payload =\n"
+                 "    40E00000\n"
+                 "    7C" + repeat("00", 34) + "\n"
+                 "    000000\n"
+                 "    Swapped payload =\n"
+                 "    02070000\n"
+                 "    3E" + repeat("00", 34) + "\n"
+                 "    000000\n"
+                 "    Data (HEX) =\n"
+                 "    3E" + repeat("    00", 9) + "    \n" + TEN_ZERO_PIECES + TEN_ZERO_PIECES +
+                     repeat("    00", 5) + "    \n"
+                     "    <<<-----N_FRAME----<<< (to the network)\n"
+                     "    N(S)=7\n"
+                     "    IL2R:\n"
+                     "     X-Bit = 0, PDU-data-length = 62\n"
+                     "    Break Acknowledge = 62\n"},
+        PrimCase{"TxSFrameAbnBitmap", IRLP_L1, TX_PAYLOAD, S_FRAME_STORED_TX,
+                 "    Unswapped payload =\n"
+                 "    B0009000\n"
+                 "    5F50A040" + repeat("00", 28) + "\n"
+                 "    000000\n"
+                 "    Swapped payload =\n"
+                 "    0D000900\n"
+                 "    FA0A0502" + repeat("00", 28) + "\n"
+                 "    000000\n"
+                 "    Data (HEX) =\n"
+                 "    FA    0A    05    02    00    00    00    00    00    00    \n" +
+                     TEN_ZERO_PIECES + TEN_ZERO_PIECES + "    00    00    \n"
+                     "    <<<-----S_FRAME----<<< (to the network)\n"
+                     "    C/R=1, P/F=1, BUSY=0, N(R)=9\n"
+                     "    ABN: 250     ABN-length: 10\n"
+                     "    ABN field:\n"
+                     "    10100000\n"
+                     "    01\n"
+                     "    Received   :   Not Received\n"
+                     "    250\n"
+                     "                   251\n"
+                     "    252\n"
+                     "                   253\n"
+                     "                   254\n"
+                     "                   255\n"
+                     "                   0\n"
+                     "                   1\n"
+                     "                   2\n"
+                     "    3\n"},
+        // A received S frame keeps P/F in bit 7; an ABN length of 0 shows no field.
+        PrimCase{"RxSFrame", L1_IRLP, RX_PAYLOAD, "00 00 85 00 04 00 03 00 " + repeat("00 ", 33),
+                 "    bad decode indication = 0x0000\n"
+                 "    Unswapped payload =\n"
+                 "    A1002000\n"
+                 "    C000" + repeat("00", 30) + "\n"
+                 "    000000\n"
+                 "    Swapped payload =\n"
+                 "    85000400\n"
+                 "    0300" + repeat("00", 30) + "\n"
+                 "    000000\n"
+                 "    Data (HEX) =\n"
+                 "    03" + repeat("    00", 9) + "    \n" + TEN_ZERO_PIECES + TEN_ZERO_PIECES +
+                     "    00    00    \n"
+                     "    >>>-----S_FRAME---->>> (from the network)\n"
+                     "    C/R=1, P/F=1, BUSY=0, N(R)=4\n"
+                     "    irlp_rx_abn = 3, irlp_rx_abn_length = 0\n"},
+        // Each XID label and its value are two pieces, so the value carries four blanks of its own.
+        PrimCase{"TxXidCommand", IRLP_L1, TX_PAYLOAD, XID_FRAME_STORED_TX,
+                 "    Unswapped payload =\n"
+                 "    E0E84000\n"
+                 "    88802EC000105F8F80C6A0" + repeat("00", 21) + "\n"
+                 "    000000\n"
+                 "    Swapped payload =\n"
+                 "    07170200\n"
+                 "    110174030008FAF1016305" + repeat("00", 21) + "\n"
+                 "    000000\n"
+                 "    Data (HEX) =\n"
+                 "    11    01    74    03    00    08    FA    F1    01    63    \n"
+                 "    05" + repeat("    00", 9) + "    \n" + TEN_ZERO_PIECES + "    00    00    \n"
+                 "    <<<----XID_CMD_FRAME---<<< (to the network)\n"
+                 "    C/R=1, P/F=0, R(S)=2\n"
+                 "    IRLP Version Number =     1\n"
+                 "    V.42bis Param: P0=3,     P1=0x0800, P2=250 \n"
+                 "    Mode of operation =     1\n"
+                 "    Invalid XID CMD =     5\n"},
+        PrimCase{"RxXidResponse", L1_IRLP, RX_PAYLOAD, "00 00 " + XID_FRAME_RX,
+                 "    bad decode indication = 0x0000\n"
+                 "    Unswapped payload =\n"
+                 "    C0E88000\n"
+                 "    2EFF2C48E08250" + repeat("00", 25) + "\n"
+                 "    000000\n"
+                 "    Swapped payload =\n"
+                 "    03170100\n"
+                 "    74FF341207410A" + repeat("00", 25) + "\n"
+                 "    000000\n"
+                 "    Data (HEX) =\n"
+                 "    74    FF    34    12    07    41    0A    00    00    00    \n" +
+                     TEN_ZERO_PIECES + TEN_ZERO_PIECES + "    00    00    \n"
+                     "    >>>----XID_RESP_FRAME--->>> (from the network)\n"
+                     "    C/R=0, P/F=0, R(S)=1\n"
+                     "    V.42bis Param: P0=3     P1=0x1234, P2=7 \n"
+                     "    Acknowledgement time (T1) =     10\n"},
+        // The record ends with an identifier whose value is missing: the walk stops there.
+        PrimCase{"RxXidCutAtEndOfRecord", L1_IRLP, RX_PAYLOAD, "00 00 03 17 01 00 11 05 31",
+                 "    bad decode indication = 0x0000\n"
+                 "    Unswapped payload =\n"
+                 "    C0E88000\n"
+                 "    88A08C\n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    03170100\n"
+                 "    110531\n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    11    05    31    \n"
+                 "    >>>----XID_RESP_FRAME--->>> (from the network)\n"
+                 "    C/R=0, P/F=0, R(S)=1\n"
+                 "    IRLP Version Number =     5\n"},
+        PrimCase{"TxDmFrameShortRecord", IRLP_L1, TX_PAYLOAD, "D0 C0 A0 00",
+                 "    Unswapped payload =\n"
+                 "    D0C0A000\n"
+                 "    \n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    0B030500\n"
+                 "    \n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    <<<----DM_FRAME----<<< (to the network)\n"
+                 "    C/R=0, P/F=1, R(S)=5\n"},
+        PrimCase{"TxUnknownUFrame", IRLP_L1, TX_PAYLOAD, "C0 80 00 00",
+                 "    Unswapped payload =\n"
+                 "    C0800000\n"
+                 "    \n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    03010000\n"
+                 "    \n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    <<<--UNKNOWN_FRAME-<<< (to the network)\n"},
+        PrimCase{"RxSabmFrame", L1_IRLP, RX_PAYLOAD, "00 00 0F 07 02 00",
+                 "    bad decode indication = 0x0000\n"
+                 "    Unswapped payload =\n"
+                 "    F0E04000\n"
+                 "    \n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    0F070200\n"
+                 "    \n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    >>>---SABM_FRAME--->>> (from the network)\n"
+                 "    C/R=1, P/F=1, R(S)=2\n"},
+        // I frame cut after one of its five data bytes.
+        PrimCase{"TxIFrameCutShort", IRLP_L1, TX_PAYLOAD, "00 80 40 C0 A2 82",
+                 "    Unswapped payload =\n"
+                 "    008040C0\n"
+                 "    A282\n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    00010203\n"
+                 "    4541\n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    45    41    \n"
+                 "    <<<-----I_FRAME----<<< (to the network)\n"
+                 "    C/R=0, P/F=0, BUSY=0, N(S)=1, N(R)=2\n"
+                 "    HCS  = 03\n"
+                 "    X-Bit = 1, PDU-data-length = 5\n"
+                 "    Data (ASCII) =\n"
+                 "    A\n"
+                 "    FCS  = \n"},
+        PrimCase{"RxFrameMissing", L1_IRLP, RX_PAYLOAD, "05",
+                 "    bad decode indication = 0x0005\n"
+                 "    Unswapped payload =\n"
+                 "    \n"
+                 "    \n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    \n"
+                 "    \n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    >>>-----I_FRAME---->>> (from the network)\n"
+                 "    C/R=0, P/F=0, BUSY=0, N(S)=0, N(R)=0\n"
+                 "    HCS  = 00\n"
+                 "    IL2R: \n"
+                 "     X-Bit = 0, PDU-data-length = 0\n"
+                 "    FCS = \n"},
+        // ABN length 20 with one bitmap byte in the record: only its 8 bits are shown.
+        PrimCase{"TxSFrameAbnLengthBeyondRecord", IRLP_L1, TX_PAYLOAD, "80 00 00 00 A0 28 FF",
+                 "    Unswapped payload =\n"
+                 "    80000000\n"
+                 "    A028FF\n"
+                 "    \n"
+                 "    Swapped payload =\n"
+                 "    01000000\n"
+                 "    0514FF\n"
+                 "    \n"
+                 "    Data (HEX) =\n"
+                 "    05    14    FF    \n"
+                 "    <<<-----S_FRAME----<<< (to the network)\n"
+                 "    C/R=0, P/F=0, BUSY=0, N(R)=0\n"
+                 "    ABN: 5     ABN-length: 20\n"
+                 "    ABN field:\n"
+                 "    11111111\n"
+                 "    Received   :   Not Received\n"
+                 "    5\n    6\n    7\n    8\n    9\n    10\n    11\n    12\n"}),
+    [](const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); });
+
+// U-frame headings of the received direction, after a 4-byte frame with no data.
+struct Modifier {
+    const char* name;
+    uint8_t modifier;
+    const char* heading;
+};
+
+class ReceivedUFrames : public testing::TestWithParam<Modifier> {};
+
+TEST_P(ReceivedUFrames, HeadingAndControlLine) {
+    const auto& m = GetParam();
+    std::string text = decoder_lines(decode(L1_IRLP, RX_PAYLOAD, {0, 0, 0x03, m.modifier, 0x00, 0x00}));
+    const std::string tail = "    Data (HEX) =\n";
+    ASSERT_NE(text.find(tail), std::string::npos);
+    EXPECT_EQ(text.substr(text.find(tail) + tail.size()), std::string("    ") + m.heading + "    C/R=0, P/F=0, R(S)=0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kel, ReceivedUFrames,
+    testing::Values(Modifier{"Dm", 3, ">>>----DM_FRAME---->>> (from the network)\n"},
+                    Modifier{"Disc", 8, ">>>---DISC_FRAME--->>> (from the network)\n"},
+                    Modifier{"Ua", 12, ">>>----UA_FRAME---->>> (from the network)\n"},
+                    Modifier{"Null", 15, ">>>---NULL_FRAME--->>> (from the network)\n"},
+                    // Only bits 0-4 are the modifier.
+                    Modifier{"TestWithHighBits", 0xE0 | 28, ">>>---TEST_FRAME--->>> (from the network)\n"}),
+    [](const testing::TestParamInfo<Modifier>& i) { return std::string(i.param.name); });
+
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+// Eight V.42bis parameters (P0 1, P1 0x0302, P2 4) after the XID header: a transmit frame shows seven of them,
+// a received frame all eight.
+TEST(XidParameterWalk, TransmitFrameEndsAfterSevenV42bisParameters) {
+    std::string tx = decoder_lines(decode(IRLP_L1, TX_PAYLOAD, hex("E0 E8 00 00" + repeat(" 2E 80 40 C0 20", 8))));
+    EXPECT_EQ(count_of(tx, "    V.42bis Param: P0=1,     P1=0x0302, P2=4 \n"), 7u);
+    std::string rx = decoder_lines(decode(L1_IRLP, RX_PAYLOAD, hex("00 00 07 17 00 00" + repeat(" 74 01 02 03 04", 8))));
+    EXPECT_EQ(count_of(rx, "    V.42bis Param: P0=1     P1=0x0302, P2=4 \n"), 8u);
+}
+
+// Every data-link row that has a decoder, and the rows that share one layout share one decoder.
+TEST(DataLinkCatalogue, DecodersRegisteredAndShared) {
+    auto parser = [](int iface, int prim) { return Interface_Parse_Array[iface].prims[prim].parser; };
+    const std::vector<std::pair<int, std::vector<int>>> decoded = {
+        {IL2R_ATC, {0, 1}},      {ANY_IL2R, {0, 2}},        {IL2R_ANY, {0, 2, 5}},   {IL2R_IRLP, {3, 4, 13}},
+        {IRLP_IL2R, {14, 15, 17}}, {IL2R_DCMP, {0, 2, 5}},  {DCMP_IL2R, {0, 2}},     {L1_IRLP, {2, 4}},
+        {IRLP_L1, {2}},          {ATC_IL2R, {0, 1}},        {IRLP_DLOG, {0, 1, 2, 4, 5}}, {IL2R_DLOG, {0}},
+        {DCMP_DLOG, {0}},
+    };
+    for (const auto& [iface, prims] : decoded) {
+        int with_decoder = 0;
+        for (int i = 0; i < prim_count(iface); ++i) with_decoder += parser(iface, i) != nullptr;
+        EXPECT_EQ(with_decoder, static_cast<int>(prims.size())) << iface;
+        for (int p : prims) EXPECT_NE(parser(iface, p), nullptr) << iface << "/" << p;
+    }
+    EXPECT_EQ(parser(IRLP_IL2R, 15), parser(IL2R_IRLP, 4));
+    EXPECT_EQ(parser(IRLP_IL2R, 17), parser(IL2R_IRLP, 13));
+    EXPECT_EQ(parser(IL2R_ANY, 0), parser(ANY_IL2R, 0));
+    EXPECT_EQ(parser(IL2R_ANY, 2), parser(ANY_IL2R, 2));
+    EXPECT_EQ(parser(IL2R_ATC, 0), parser(ATC_IL2R, 0));
+    EXPECT_EQ(parser(IL2R_ATC, 1), parser(ATC_IL2R, 1));
+    EXPECT_EQ(parser(IL2R_DCMP, 0), parser(DCMP_IL2R, 2));
+}
+
+}  // namespace
