@@ -26,6 +26,7 @@ struct PrimCase {
 };
 
 std::string case_name(const testing::TestParamInfo<PrimCase>& info) { return info.param.name; }
+void PrintTo(const PrimCase& c, std::ostream* os) { *os << c.name; }
 
 class AudioPrimitives : public testing::TestWithParam<PrimCase> {};
 
