@@ -107,6 +107,7 @@ static const char* voc_to_cp_name(unsigned opcode) {
 }
 
 // A word count taken from the body: below zero there is nothing to dump, not even the label.
+KEL_DUMP_FORMAT(5)
 static void print_dsp_words(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, const char* format,
                             int words) {
     if (words < 0) return;
