@@ -2,10 +2,67 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+static constexpr const char* call_type_names[] = {"SPEECH",
+                                                  "UNRES_DIGITAL_INFO",
+                                                  "AUDIO_3_1KHZ",
+                                                  "FAX_GR_3",
+                                                  "SPEECH_FOLLOW_UNRES_DIGI_INFO",
+                                                  "INVALID_INFO_TRANS_CAP_5",
+                                                  "AUX_SPEECH",
+                                                  "SPEECH_FAX"};
+static constexpr const char* user_rate_names[] = {"UNDEFINED RATE",  "USER_RATE_300",   "USER_RATE_1200",
+                                                  "USER_RATE_2400",  "USER_RATE_4800",  "USER_RATE_9600",
+                                                  "USER_RATE_12000", "USER_RATE_1200_75"};
+static constexpr const char* modem_type_names[] = {"MODEM_TYPE_NONE",
+                                                   "MODEM_TYPE_V_21 (TELEPHONY)",
+                                                   "MODEM_TYPE_V_22",
+                                                   "MODEM_TYPE_V_22_BIS",
+                                                   "MODEM_TYPE_V_23 (TELEPHONY)",
+                                                   "MODEM_TYPE_V_26_TER",
+                                                   "MODEM_TYPE_V_32",
+                                                   "MODEM_TYPE_MODEM_FOR_UNDEF_IFACE",
+                                                   "MODEM_TYPE_AUTOBAUDING_TYPE_1"};
+static constexpr const char* ton_names[] = {"BCD_TYPE_UNKNOWN", "BCD_TYPE_INTERNATIONAL_NUM", "BCD_TYPE_NATIONAL_NUM",
+                                            "BCD_TYPE_NETWORK_SPECIFIC_NUM", "BCD_TYPE_DEDICATED_PAD"};
+static constexpr const char* npi_names[] = {"BCD_PLAN_UNKNOWN", "BCD_PLAN_ISDN (TELEPHONY)", "BCD_PLAN_DATA",
+                                            "BCD_PLAN_TELEX",   "BCD_PLAN_NATIONAL",         "BCD_PLAN_PRIVATE"};
+static constexpr const char* stop_bit_names[] = {"NUM_STOP_BITS_1", "NUM_STOP_BITS_2"};
+static constexpr const char* data_bit_names[] = {"NUM_DATA_BITS_7", "NUM_DATA_BITS_8"};
+static constexpr const char* parity_names[] = {"ODD_PARITY",         "RESERVED_PARITY_1", "EVEN_PARITY",
+                                               "NO_PARITY",          "FORCED_TO_0_PARITY", "FORCED_TO_1_PARITY",
+                                               "RESERVED_PARITY_6", "RESERVED_PARITY_7"};
+static constexpr const char* atc_dp_client_type[] = {"ATC_CLIENT_TYPE_NO_DP", "ATC_CLIENT_TYPE_P_TO_P_DATA",
+                                                     "ATC_CLIENT_TYPE_WAP"};
+
+static void Prim_AtcCc_ServiceReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned call_type = body_u8(prim, state, 0), ton = body_u8(prim, state, 1), npi = body_u8(prim, state, 2);
+    const unsigned stop_bit = body_u8(prim, state, 3), data_bit = body_u8(prim, state, 4);
+    const unsigned parity = body_u8(prim, state, 5), user_rate = body_u8(prim, state, 6);
+    const unsigned modem_type = body_u8(prim, state, 7);
+    Kel_printf(state, out, "call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
+    Kel_printf(state, out, "ton_info = %s (0x%02X)\n", name_of(ton_names, ton), ton);
+    Kel_printf(state, out, "npi_info = %s (0x%02X)\n", name_of(npi_names, npi), npi);
+    Kel_printf(state, out, "stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
+    Kel_printf(state, out, "data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
+    Kel_printf(state, out, "parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
+    Kel_printf(state, out, "user_rate = %s (0x%02X)\n", name_of(user_rate_names, user_rate), user_rate);
+    Kel_printf(state, out, "modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
+    // The dialled number runs to its zero byte or to the end of the record.
+    char number[MAX_BODY_SIZE + 1];
+    get_cstr(state, msg_advance(state, body_of(prim), 8), number, sizeof number);
+    Kel_printf(state, out, "number[] = %s\n", number);
+}
+
+static void Prim_AtcCc_DpRegInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned client = body_u8(prim, state, 0);
+    Kel_printf(state, out, "client_type = %s (0x%02X)\n", name_of(atc_dp_client_type, client), client);
+    Kel_printf(state, out, "encryption_type = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+}
+
 PARSER_PRIM_T Prim_AtcCc_Parsers[] = {
-    /* 000 */ {"ATCCC_SERVICE_REQ_PID(ATC_MMICC_SERVICE_REQ)", nullptr, 1},
+    /* 000 */ {"ATCCC_SERVICE_REQ_PID(ATC_MMICC_SERVICE_REQ)", Prim_AtcCc_ServiceReq_Parser, 1},
     /* 001 */ {"ATCCC_CONNECT_REQ_PID(ATC_MMICC_CONNECT_REQ)", nullptr, 1},
     /* 002 */ {"ATCCC_DISC_IND_PID(ATC_MMICC_DISC_IND)", nullptr, 1},
-    /* 003 */ {"ATCCC_DP_REG_IND_PID(ATC_MMICC_DP_REG_IND)", nullptr, 1},
+    /* 003 */ {"ATCCC_DP_REG_IND_PID(ATC_MMICC_DP_REG_IND)", Prim_AtcCc_DpRegInd_Parser, 1},
     {"", nullptr, 0},
 };

@@ -1,9 +1,23 @@
-// AUD_L1T_INTER (70): audio -> physical-layer task primitives.
+// AUD_L1T_INTER (70): audio -> layer-1 primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+static constexpr const char* comfort_noise_names[] = {"VOICE decoder subframe", "CNI or VOICE_CNI decoder subframe"};
+static constexpr const char* modem_config_names[] = {"L1_MODEM_CONFIG_DISABLE_DAV_DATA",
+                                                     "L1_MODEM_CONFIG_ENABLE_DAV_DATA"};
+
+static void Prim_AudL1t_ComfortNoiseInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned flag = body_u8(prim, state, 0);
+    Kel_printf(state, out, "cni_state_flag = %s (0x%04X)\n", name_of(comfort_noise_names, flag), flag);
+}
+
+static void Prim_AudL1t_ModemConfigReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned config = body_u8(prim, state, 0);
+    Kel_printf(state, out, "dav_data_modem_config = %s (0x%02X)\n", name_of(modem_config_names, config), config);
+}
+
 PARSER_PRIM_T Prim_AudL1t_Parsers[] = {
-    /* 000 */ {"AUDPH_COMFORT_NOISE_IND_PID", nullptr, 1},
-    /* 001 */ {"AUDPH_MODEM_CONFIG_REQ_PID", nullptr, 1},
+    /* 000 */ {"AUDPH_COMFORT_NOISE_IND_PID", Prim_AudL1t_ComfortNoiseInd_Parser, 1},
+    /* 001 */ {"AUDPH_MODEM_CONFIG_REQ_PID", Prim_AudL1t_ModemConfigReq_Parser, 1},
     {"", nullptr, 0},
 };

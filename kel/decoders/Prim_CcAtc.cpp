@@ -2,11 +2,65 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+static constexpr const char* call_type_names[] = {"SPEECH",
+                                                  "UNRES_DIGITAL_INFO",
+                                                  "AUDIO_3_1KHZ",
+                                                  "FAX_GR_3",
+                                                  "SPEECH_FOLLOW_UNRES_DIGI_INFO",
+                                                  "INVALID_INFO_TRANS_CAP_5",
+                                                  "AUX_SPEECH",
+                                                  "SPEECH_FAX"};
+static constexpr const char* user_rate_names[] = {"UNDEFINED RATE",  "USER_RATE_300",   "USER_RATE_1200",
+                                                  "USER_RATE_2400",  "USER_RATE_4800",  "USER_RATE_9600",
+                                                  "USER_RATE_12000", "USER_RATE_1200_75"};
+static constexpr const char* modem_type_names[] = {"MODEM_TYPE_NONE",
+                                                   "MODEM_TYPE_V_21 (TELEPHONY)",
+                                                   "MODEM_TYPE_V_22",
+                                                   "MODEM_TYPE_V_22_BIS",
+                                                   "MODEM_TYPE_V_23 (TELEPHONY)",
+                                                   "MODEM_TYPE_V_26_TER",
+                                                   "MODEM_TYPE_V_32",
+                                                   "MODEM_TYPE_MODEM_FOR_UNDEF_IFACE",
+                                                   "MODEM_TYPE_AUTOBAUDING_TYPE_1"};
+static constexpr const char* stop_bit_names[] = {"NUM_STOP_BITS_1", "NUM_STOP_BITS_2"};
+static constexpr const char* data_bit_names[] = {"NUM_DATA_BITS_7", "NUM_DATA_BITS_8"};
+static constexpr const char* parity_names[] = {"ODD_PARITY",         "RESERVED_PARITY_1", "EVEN_PARITY",
+                                               "NO_PARITY",          "FORCED_TO_0_PARITY", "FORCED_TO_1_PARITY",
+                                               "RESERVED_PARITY_6", "RESERVED_PARITY_7"};
+static constexpr const char* result_names[] = {"UTIL_DFAX_SUCCESS", "UTIL_DFAX_FAILED"};
+static constexpr const char* class_names[] = {"UTIL_LOCAL_CLASS", "UTIL_MM_CLASS",   "UTIL_NET_CLASS",
+                                              "UTIL_ANT_CLASS",   "UTIL_IL2R_CLASS", "UTIL_DAV_CLASS"};
+
+// Used by the service and connect confirmations.
+static void Prim_CcAtc_ServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned result = body_u8(prim, state, 0), cause_class = body_u8(prim, state, 1);
+    const unsigned call_type = body_u8(prim, state, 4), user_rate = body_u8(prim, state, 5);
+    const unsigned modem_type = body_u8(prim, state, 6), stop_bit = body_u8(prim, state, 7);
+    const unsigned data_bit = body_u8(prim, state, 8), parity = body_u8(prim, state, 9);
+    Kel_printf(state, out, "result = %s (0x%02X)\n", name_of(result_names, result), result);
+    Kel_printf(state, out, "cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
+    Kel_printf(state, out, "cause_value = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 2)));
+    Kel_printf(state, out, "call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
+    // Here the rate is numbered from 1: 1 is the table's first name, 0 names nothing.
+    const char* rate = user_rate >= 1 && user_rate <= 7 ? user_rate_names[user_rate - 1] : "UNKNOWN";
+    Kel_printf(state, out, "user_rate = %s (0x%02X)\n", rate, user_rate);
+    Kel_printf(state, out, "modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
+    Kel_printf(state, out, "stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
+    Kel_printf(state, out, "data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
+    Kel_printf(state, out, "parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
+}
+
+static void Prim_CcAtc_ReleaseInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned cause_class = body_u8(prim, state, 0);
+    Kel_printf(state, out, "cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
+    Kel_printf(state, out, "cause_value = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+}
+
 PARSER_PRIM_T Prim_CcAtc_Parsers[] = {
-    /* 000 */ {"CCATC_SERVICE_CNF_PID(MMICC_ATC_SERVICE_CNF)", nullptr, 1},
+    /* 000 */ {"CCATC_SERVICE_CNF_PID(MMICC_ATC_SERVICE_CNF)", Prim_CcAtc_ServiceCnf_Parser, 1},
     /* 001 */ {"CCATC_ALERT_IND_PID(MMICC_ATC_ALERT_IND)", nullptr, 1},
-    /* 002 */ {"CCATC_RELEASE_IND_PID(MMICC_ATC_RELEASE_IND)", nullptr, 1},
-    /* 003 */ {"CCATC_CONNECT_CNF_PID(MMICC_ATC_CONNECT_CNF)", nullptr, 1},
+    /* 002 */ {"CCATC_RELEASE_IND_PID(MMICC_ATC_RELEASE_IND)", Prim_CcAtc_ReleaseInd_Parser, 1},
+    /* 003 */ {"CCATC_CONNECT_CNF_PID(MMICC_ATC_CONNECT_CNF)", Prim_CcAtc_ServiceCnf_Parser, 1},
     /* 004 */ {"CCATC_CALL_ANSWERED_IND_PID(MMICC_ATC_CALL_ANSWERED_IND)", nullptr, 1},
     /* 005 */ {"CCATC_CONNECT_IND_PID(MMICC_ATC_CONNECT_IND)", nullptr, 1},
     /* 006 */ {"CCATC_CLIP_IND_PID(MMICC_ATC_CLIP_IND)", nullptr, 1},

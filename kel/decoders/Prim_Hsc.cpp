@@ -2,8 +2,132 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+// Indexed by indicator id.
+static constexpr const char* indicator_names[] = {
+    "HSCK_INDR_ID_INUSE",
+    "HSCK_INDR_ID_ROAM",
+    "HSCK_INDR_ID_ZENTHAR",
+    "HSCK_INDR_ID_NOSVC",
+    "HSCK_INDR_ID_MSG",
+    "HSCK_INDR_ID_MYSTERY",
+    "HSCK_INDR_ID_POWER",
+    "HSCK_INDR_ID_SIGNAL_TOWER",
+    "HSCK_INDR_ID_BATTERY",
+    "HSCK_INDR_ID_GRAPH_SEG_1",
+    "HSCK_INDR_ID_GRAPH_SEG_2",
+    "HSCK_INDR_ID_GRAPH_SEG_3",
+    "HSCK_INDR_ID_GRAPH_SEG_4",
+    "HSCK_INDR_ID_GRAPH_SEG_5",
+    "HSCK_INDR_ID_HOME_ZONE",
+    "HSCK_INDR_ID_OK",
+    "HSCK_INDR_ID_CALL",
+    "HSCK_INDR_ID_ENTER",
+    "HSCK_INDR_ID_END",
+    "HSCK_INDR_ID_DELETE",
+    "HSCK_INDR_ID_BLANK",
+    "HSCK_INDR_ID_EMRG_SVC",
+    "HSCK_INDR_ID_PIN_REQ",
+    "HSCK_INDR_ID_CALL_ALERT",
+    "HSCK_INDR_ID_VOICE_MSG",
+    "HSCK_INDR_ID_UNUSED_1",
+    "HSCK_INDR_ID_UNUSED_2",
+    "HSCK_INDR_ID_BATTERY_OUTLINE",
+    "HSCK_INDR_ID_BATTERY_1",
+    "HSCK_INDR_ID_BATTERY_2",
+    "HSCK_INDR_ID_BATTERY_3",
+    "HSCK_INDR_ID_7SEG_RIGHT_TL",
+    "HSCK_INDR_ID_7SEG_RIGHT_BL",
+    "HSCK_INDR_ID_7SEG_RIGHT_B",
+    "HSCK_INDR_ID_7SEG_RIGHT_BR",
+    "HSCK_INDR_ID_7SEG_RIGHT_C",
+    "HSCK_INDR_ID_7SEG_RIGHT_TR",
+    "HSCK_INDR_ID_7SEG_RIGHT_T",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_TL",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_BL",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_B",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_BR",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_C",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_TR",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_T",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_TL",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_BL",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_B",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_BR",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_C",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_TR",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_T",
+    "HSCK_INDR_ID_7SEG_LEFT_TL",
+    "HSCK_INDR_ID_7SEG_LEFT_BL",
+    "HSCK_INDR_ID_7SEG_LEFT_B",
+    "HSCK_INDR_ID_7SEG_LEFT_BR",
+    "HSCK_INDR_ID_7SEG_LEFT_C",
+    "HSCK_INDR_ID_7SEG_LEFT_TR",
+    "HSCK_INDR_ID_7SEG_LEFT_T",
+    "HSCK_INDR_ID_COLON",
+    "HSCK_INDR_ID_RINGER",
+    "HSCK_INDR_ID_BATT_LEVEL",
+    "HSCK_INDR_ID_SIG_STRENGTH",
+    "HSCK_INDR_ID_7SEG_RIGHT_DIGIT",
+    "HSCK_INDR_ID_7SEG_RIGHT_MID_DIGIT",
+    "HSCK_INDR_ID_7SEG_LEFT_MID_DIGIT",
+    "HSCK_INDR_ID_7SEG_LEFT_DIGIT",
+};
+static_assert(sizeof indicator_names / sizeof indicator_names[0] == 67);
+
+// Indexed by key code.
+static constexpr const char* key_name[] = {
+    "HSCK_KEY_CCITT_0",       "HSCK_KEY_CCITT_1",         "HSCK_KEY_CCITT_2",        "HSCK_KEY_CCITT_3",
+    "HSCK_KEY_CCITT_4",       "HSCK_KEY_CCITT_5",         "HSCK_KEY_CCITT_6",        "HSCK_KEY_CCITT_7",
+    "HSCK_KEY_CCITT_8",       "HSCK_KEY_CCITT_9",         "HSCK_KEY_CCITT_STAR",     "HSCK_KEY_CCITT_POUND",
+    "HSCK_KEY_OTHER_NON_VOL", "HSCK_KEY_OTHER_VOLUME",    "HSCK_KEY_INVALID",        "HSCK_KEY_MENU_FORWARD",
+    "HSCK_KEY_MENU_BACK",     "HSCK_KEY_PB_HOTKEY",       "HSCK_KEY_SMS_HOTKEY",     "HSCK_KEY_VOICEMAIL",
+    "HSCK_KEY_SEND",          "HSCK_KEY_END",             "HSCK_KEY_MUTE",           "HSCK_KEY_VOL_UP",
+    "HSCK_KEY_VOL_DOWN",      "HSCK_KEY_DIRECT_DIAL1",    "HSCK_KEY_DIRECT_DIAL2",   "HSCK_KEY_VOL_ONE_BUTTON",
+    "HSCK_KEY_KNIFESWITCH",   "HSCK_KEY_HOOKSWITCH_OFF",  "HSCK_KEY_HOOKSWITCH_ON",  "HSCK_KEY_VA_RECORD",
+    "HSCK_KEY_SHOW_SERVICES", "HSCK_KEY_MENU_HOTKEY",     "HSCK_KEY_OPTION",         "HSCK_KEY_FAST_ACCESS",
+    "HSCK_KEY_CLEAR",         "HSCK_KEY_SOFTKEY_0",       "HSCK_KEY_UNUSED_SK_1",    "HSCK_KEY_UNUSED_SK_2",
+    "HSCK_KEY_STORE",         "HSCK_KEY_RECALL",          "HSCK_KEY_SMART_BUTTON",   "HSCK_KEY_INFO_STATUS",
+    "HSCK_KEY_SCROLL_BACK",   "HSCK_KEY_SCROLL_FORWARD",  "HSCK_KEY_NOSCROLL_STAR",  "HSCK_KEY_NOSCROLL_POUND",
+    "HSCK_KEY_SMS",           "HSCK_KEY_PHONEBOOK",       "HSCK_KEY_INFORMATION",    "HSCK_KEY_KEYPAD_LOCK",
+    "HSCK_KEY_FORWARD",       "HSCK_KEY_BACKWARD",
+};
+static_assert(sizeof key_name / sizeof key_name[0] == 54);
+
+static constexpr const char* key_event_names[] = {"HSCK_KEY_RELEASE", "HSCK_KEY_PRESS"};
+static constexpr const char* intercept_mode_names[] = {"INTERCEPT_MODE_ON", "INTERCEPT_MODE_OFF"};
+
+static void Prim_Hsc_IndrCtrlStateSetReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned indicator = body_le16(prim, state, 0);
+    Kel_printf(state, out, "indicator id = %s (0x%04X)\n", name_of(indicator_names, indicator), indicator);
+    // Any state other than off and on is shown as flashing, always with the flashing code.
+    switch (body_le16(prim, state, 2)) {
+        case 1:
+            Kel_printf(state, out, "indicator state = ON (0x0001)\n");
+            break;
+        case 0:
+            Kel_printf(state, out, "indicator state = OFF (0x0000)\n");
+            break;
+        default:
+            Kel_printf(state, out, "indicator state = FLASHING  (0x0002)\n");
+            break;
+    }
+    Kel_printf(state, out, "indicator value = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 3)));
+}
+
+static void Prim_Hsc_KeypressInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned key_state = body_u8(prim, state, 0);
+    const unsigned key_type = body_u8(prim, state, 1);
+    Kel_printf(state, out, "key_state = %s (0x%02X)\n", name_of(key_event_names, key_state), key_state);
+    Kel_printf(state, out, "key_type = %s (0x%02X)\n", name_of(key_name, key_type), key_type);
+}
+
+static void Prim_Hsc_InterceptModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = body_u8(prim, state, 0);
+    Kel_printf(state, out, "intercept_mode = %s (0x%02X)\n", name_of(intercept_mode_names, mode), mode);
+}
+
 PARSER_PRIM_T Prim_Hsc_Base_Parsers[] = {
-    /* 000 */ {"HSC_INDR_CTRL_STATE_SET_REQ_ID", nullptr, 1},
+    /* 000 */ {"HSC_INDR_CTRL_STATE_SET_REQ_ID", Prim_Hsc_IndrCtrlStateSetReq_Parser, 1},
     /* 001 */ {"HSC_BLIGHT_INTENSITY_LEV_REQ_ID", nullptr, 1},
     /* 002 */ {"HSC_BLIGHT_INTENSITY_LEV_CNF_ID", nullptr, 1},
     /* 003 */ {"HSC_BLIGHT_INTENSITY_SET_REQ_ID", nullptr, 1},
@@ -17,8 +141,8 @@ PARSER_PRIM_T Prim_Hsc_Base_Parsers[] = {
     /* 011 */ {"HSCG_DISABLE_BACKLIGHT_REQ_ID", nullptr, 1},
     /* 012 */ {"HSC_7SEG_MGR_REQ_ID", nullptr, 1},
     /* 013 */ {"HSC_LED_INDR_CTRL_STATE_SET_REQ_ID", nullptr, 1},
-    /* 014 */ {"HSC_KEYPRESS_IND_ID", nullptr, 1},
-    /* 015 */ {"HSC_INTERCEPT_MODE_IND_ID", nullptr, 1},
+    /* 014 */ {"HSC_KEYPRESS_IND_ID", Prim_Hsc_KeypressInd_Parser, 1},
+    /* 015 */ {"HSC_INTERCEPT_MODE_IND_ID", Prim_Hsc_InterceptModeInd_Parser, 1},
     /* 016 */ {"HSC_TPI_ANIMATION_RELEASE_ID", nullptr, 1},
     {"", nullptr, 0},
 };

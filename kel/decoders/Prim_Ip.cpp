@@ -2,6 +2,72 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
+// and prints no line; an empty tail prints the label alone.
+KEL_DUMP_FORMAT(5)
+static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
+    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
+    if (count < 0) return;
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
+}
+
+static constexpr const char* mmiloc_feature_state[] = {"TD_MMILOC_FEATURE_STATE_OFF", "TD_MMILOC_FEATURE_STATE_ON"};
+static constexpr const char* td_ip_response_codes1[] = {"IP_RESPONSE_NO_ERROR",
+                                                        "IP_RESPONSE_PH_SIM_PIN_REQUIRED",
+                                                        "IP_RESPONSE_SIM_PIN_REQUIRED",
+                                                        "IP_RESPONSE_SIM_PUK_REQUIRED",
+                                                        "IP_RESPONSE_NO_PIN_REQUIRED",
+                                                        "IP_RESPONSE_INCORRECT_PASSWORD",
+                                                        "IP_RESPONSE_PIN_OPERATION_UNSUPPORTED",
+                                                        "IP_RESPONSE_PIN_ERROR",
+                                                        "IP_RESPONSE_PIN_UNABLE_TO_PROCESS",
+                                                        "IP_RESPONSE_INVALID_DATA",
+                                                        "IP_RESPONSE_OPERATION_NOT_SUPPORTED",
+                                                        "IP_RESPONSE_OPERATION_NOT_ALLOWED",
+                                                        "IP_RESPONSE_NETWORK_TIMEOUT"};
+static constexpr const char* td_ip_pin_status_codes1[] = {"IP_GEN_PIN_NO_CODE_PENDING",
+                                                          "IP_GEN_PIN_RESERVED_1",
+                                                          "IP_GEN_PIN_RESERVED_2",
+                                                          "IP_GEN_PIN_SIM_PIN2_VERIFY_PENDING",
+                                                          "IP_GEN_PIN_SIM_PUK2_PENDING",
+                                                          "IP_GEN_PIN_PH_PIN_PENDING",
+                                                          "IP_GEN_PIN_SIM_PIN_VERIFY_PENDING",
+                                                          "IP_GEN_PIN_SIM_PUK_PENDING"};
+
+static void IP_CallStatusInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"expansion_byte_1", "expansion_byte_2", "expansion_byte_3",
+                                             "call_state",       "prev_call_state",  "current_call_type"};
+    size_t offset = 0;
+    for (const char* field : fields) {
+        const unsigned value = body_u8(prim, state, offset++);
+        Kel_printf(state, out, "%s = %d (0x%02X)\n", field, static_cast<int>(value), value);
+    }
+}
+
+static void IP_MuteInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mute = body_u8(prim, state, 0);
+    Kel_printf(state, out, "mute_state = %s (0x%02x)\n", name_of(mmiloc_feature_state, mute), mute);
+}
+
+static void IP_Gen_Pin_Stat_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned response = body_le16(prim, state, 0);
+    const unsigned status = body_le16(prim, state, 4);
+    Kel_printf(state, out, "response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
+    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+    Kel_printf(state, out, "status =%s (0x%04X)\n", name_of(td_ip_pin_status_codes1, status), status);
+}
+
+static void IP_Gen_Pin_Set_Req_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
+    print_body_tail_hex(prim, out, state, 2, "pin_code[] = 0x%s\n");
+}
+
+static void IP_Gen_Pin_Set_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned response = body_le16(prim, state, 0);
+    Kel_printf(state, out, "response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
+    Kel_printf(state, out, "reserved =(0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+}
+
 PARSER_PRIM_T Prim_Ip_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"Empty_id_01", nullptr, 1},
@@ -11,7 +77,7 @@ PARSER_PRIM_T Prim_Ip_Parsers[] = {
     /* 005 */ {"IP_CALL_START_REQ_ID", nullptr, 1},
     /* 006 */ {"IP_SEEM_GET_INFO_ELEMENT_REQ_ID", nullptr, 1},
     /* 007 */ {"Empty_id_07", nullptr, 1},
-    /* 008 */ {"IP_MUTE_IND_ID", nullptr, 1},
+    /* 008 */ {"IP_MUTE_IND_ID", IP_MuteInd_Parser, 1},
     /* 009 */ {"Empty_id_09", nullptr, 1},
     /* 010 */ {"Empty_id_0a", nullptr, 1},
     /* 011 */ {"Empty_id_0b", nullptr, 1},
@@ -42,7 +108,7 @@ PARSER_PRIM_T Prim_Ip_Parsers[] = {
     /* 036 */ {"Empty_id_24", nullptr, 1},
     /* 037 */ {"IP_INDR_CTRL_STATE_IND_ID", nullptr, 1},
     /* 038 */ {"IP_PD_USAGE_IND_ID", nullptr, 1},
-    /* 039 */ {"IP_CALL_STATUS_IND_ID", nullptr, 1},
+    /* 039 */ {"IP_CALL_STATUS_IND_ID", IP_CallStatusInd_Parser, 1},
     /* 040 */ {"IP_AUDIO_STATUS_IND_ID", nullptr, 1},
     /* 041 */ {"IP_CLASS_IND_ID", nullptr, 1},
     /* 042 */ {"Empty_id_2a", nullptr, 1},
@@ -60,9 +126,9 @@ PARSER_PRIM_T Prim_Ip_Parsers[] = {
     /* 054 */ {"IP_GEN_IMEI_REQ_ID", nullptr, 1},
     /* 055 */ {"IP_GEN_IMEI_CNF_ID", nullptr, 1},
     /* 056 */ {"IP_GEN_PIN_STAT_REQ_ID", nullptr, 1},
-    /* 057 */ {"IP_GEN_PIN_STAT_CNF_ID", nullptr, 1},
-    /* 058 */ {"IP_GEN_PIN_SET_REQ_ID", nullptr, 1},
-    /* 059 */ {"IP_GEN_PIN_SET_CNF_ID", nullptr, 1},
+    /* 057 */ {"IP_GEN_PIN_STAT_CNF_ID", IP_Gen_Pin_Stat_Cnf_Parser, 1},
+    /* 058 */ {"IP_GEN_PIN_SET_REQ_ID", IP_Gen_Pin_Set_Req_Parser, 1},
+    /* 059 */ {"IP_GEN_PIN_SET_CNF_ID", IP_Gen_Pin_Set_Cnf_Parser, 1},
     /* 060 */ {"IP_PEX_SAV_PIN_IND_ID", nullptr, 1},
     /* 061 */ {"IP_PEX_DEL_PIN_IND_ID", nullptr, 1},
     /* 062 */ {"IP_PEX_CHK_PIN_REQ_ID", nullptr, 1},

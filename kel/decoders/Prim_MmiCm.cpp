@@ -1,14 +1,437 @@
 // MMI_INTER (144): user-interface primitives.
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+
+// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
+// and prints no line; an empty tail prints the label alone.
+KEL_DUMP_FORMAT(5)
+static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
+    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
+    if (count < 0) return;
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
+}
+
+static constexpr const char* overall_call_state_names[] = {
+    "TD_MMICC_OVERALL_C_S_CALLS_IDLE",
+    "TD_MMICC_OVERALL_C_S_SINGLE_ACTIVE",
+    "TD_MMICC_OVERALL_C_S_ACTIVE_MPTY",
+    "TD_MMICC_OVERALL_C_S_SINGLE_INCOMING",
+    "TD_MMICC_OVERALL_C_S_ACTIVE_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_ACTIVE_MPTY_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_SINGLE_HELD",
+    "TD_MMICC_OVERALL_C_S_HELD_MPTY",
+    "TD_MMICC_OVERALL_C_S_DUAL",
+    "TD_MMICC_OVERALL_C_S_DUAL_MPTY_ACTIVE",
+    "TD_MMICC_OVERALL_C_S_DUAL_MPTY_HELD",
+    "TD_MMICC_OVERALL_C_S_HELD_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_HELD_MPTY_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_DUAL_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_DUAL_MPTY_ACTIVE_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_DUAL_MPTY_HELD_PLUS_WAITING",
+    "TD_MMICC_OVERALL_C_S_CC_BUSY",
+};
+static constexpr const char* charge_mode_names[] = {"MMIREG_CHARGE_MODE_NO_CHARGE", "MMIREG_CHARGE_MODE_NORMAL_START",
+                                                    "MMIREG_CHARGE_MODE_TIMER_START", "MMIREG_CHARGE_MODE_STOP"};
+static constexpr const char* translate_mode[] = {"Satellite Mode", "Cellular Mode", "Satellite Mode Only"};
+static constexpr const char* translate_cs_reason[] = {"Power On", "Power Off"};
+static constexpr const char* translate_cs_command[] = {"Sender ends control", "Receiver ends control"};
+static constexpr const char* menu_action_name[] = {"TD_MMIREG_ENTER_SECURITY_MENU", "TD_MMIREG_EXIT_SECURITY_MENU"};
+static constexpr const char* mute_state_names[] = {"TD_MMILOC_FEATURE_STATE_OFF", "TD_MMILOC_FEATURE_STATE_ON"};
+static constexpr const char* step_direction[] = {"VOLUME_INCREMENT", "VOLUME_DECREMENT"};
+static constexpr const char* td_pb_storage_types[] = {"TD_PB_STORAGE_NONE", "TD_PB_STORAGE_FD", "TD_PB_STORAGE_LD",
+                                                      "TD_PB_STORAGE_ME",   "TD_PB_STORAGE_MT", "TD_PB_STORAGE_SM"};
+static constexpr const char* td_batt_status[] = {"TD_BATT_STATUS_POWERED_BY_BATTERY",
+                                                 "TD_BATT_STATUS_NOT_POWERED_BY_BATTERY", "TD_BATT_STATUS_NO_BATTERY"};
+static constexpr const char* td_mmireg_ind_status[] = {"TD_MMIREG_IND_DISABLED", "TD_MMIREG_IND_ENABLED",
+                                                       "TD_MMIREG_IND_EXTENDED"};
+static constexpr const char* td_mmireg_reg_status[] = {
+    "TD_MMIREG_NOT_REGISTERED_NOT_SEARCHING", "TD_MMIREG_REGISTERED_NOT_ROAMING",
+    "TD_MMIREG_NOT_REGISTERED_SEARCHING",     "TD_MMIREG_REGISTRATION_DENIED",
+    "TD_MMIREG_UNKNOWN",                      "TD_MMIREG_REGISTERED_ROAMING"};
+static constexpr const char* td_reg_modes[] = {"TD_REG_Unknow_Mode", "TD_REG_MODE_MANUAL"};
+static constexpr const char* td_op_modes[] = {"TD_OP_MODE_ZENTHAR", "TD_OP_MODE_CELLULAR"};
+static constexpr const char* mute_dtmf_fbk_mode[] = {"DTMF_FBK_MUTE_DISABLED", "DTMF_FBK_MUTE_ENABLED"};
+
+struct CodeName {
+    unsigned code;
+    const char* name;
+};
+
+static const char* name_of_code(const CodeName* rows, size_t count, unsigned code) {
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i].code == code) return rows[i].name;
+    }
+    return "UNKNOWN";
+}
+
+// Status entity mask.
+static const char* translate(uint16_t value) {
+    static constexpr CodeName rows[] = {
+        {1, "STS_ENTITY_MASK_MMI_CALL_CONTROL"},     {2, "STS_ENTITY_MASK_MMI_SIM_AND_SIG"},
+        {16, "STS_ENTITY_MASK_MMI_ADVICE_OF_CHARGE"}, {32, "STS_ENTITY_MASK_HANDSET_CONTROL"},
+        {64, "STS_ENTITY_MASK_MMIIPS"},               {128, "STS_ENTITY_MASK_MMIMSW"},
+        {256, "STS_ENTITY_MASK_MMIISM"},
+    };
+    return name_of_code(rows, std::size(rows), value);
+}
+
+// Power-off cause.
+static const char* translate_cause(uint16_t value) {
+    static constexpr CodeName rows[] = {
+        {1, "PWR_OFF_CAUSE_SAFETY_TIMER_EXPIRED"},
+        {2, "PWR_OFF_CAUSE_IGNITION_OFF"},
+        {3, "PWR_OFF_CAUSE_POWER_BUTTON_HIT"},
+        {4, "PWR_OFF_CAUSE_LOW_BATTERY"},
+        {5, "PWR_OFF_CAUSE_DSC_BUS_PERIPHERAL_REMOVED"},
+        {6, "PWR_OFF_CAUSE_EXTERNAL_POWER"},
+        {7, "PWR_OFF_CAUSE_BAD_DEVICE"},
+        {8, "PWR_OFF_CAUSE_BAD_BATTERY"},
+        {9, "PWR_OFF_CAUSE_CHARGE_TIMER_EXPIRED"},
+        {10, "PWR_OFF_CAUSE_MODE_SWITCH"},
+        {64, "PWR_OFF_BIC_CAUSE"},
+        {65, "PWR_OFF_CAUSE_BAD_DSC_BUS_UPLINK_FRAME_PRIORITY"},
+        {66, "PWR_OFF_CAUSE_TOO_MANY_DSC_BUS_PERIPHERALS"},
+        {67, "PWR_OFF_CAUSE_UNUSED"},
+        {70, "PWR_OFF_CAUSE_DSC_BUS_PERIPH_NMB_THRESHOLD"},
+        {71, "PWR_OFF_CAUSE_DSC_BUS_MASTER_NMB_THRESHOLD"},
+        {72, "PWR_OFF_CAUSE_DSC_BUS_BCR_WRITE_FAILED"},
+        {73, "PWR_OFF_CAUSE_DSC_ILLEGAL_HOT_PLUG"},
+        {80, "PWR_OFF_HSC_CAUSE"},
+        {81, "PWR_OFF_CAUSE_NO_HANDSETS_AVAIL"},
+        {82, "PWR_OFF_CAUSE_BAD_EEPROM_TIER_INFO"},
+        {96, "PWR_OFF_SEEM_CAUSE"},
+        {97, "PWR_OFF_CAUSE_DSC_BUS_TOO_MANY_ECRS"},
+    };
+    return name_of_code(rows, std::size(rows), value);
+}
+
+// Response of the terminal-driver interface.
+static const char* translate_td_response_type(uint16_t value) {
+    static constexpr CodeName rows[] = {
+        {0, "TD_STATUS_PHONE_FAILURE"},
+        {1, "TD_STATUS_NO_CONNECTION"},
+        {2, "TD_STATUS_LINK_RESERVED"},
+        {3, "TD_STATUS_OPERATION_NOT_ALLOWED"},
+        {4, "TD_STATUS_OPERATION_NOT_SUPPORTED"},
+        {5, "TD_STATUS_PH_SIM_PIN_REQUIRED"},
+        {10, "TD_STATUS_SIM_NOT_INSERTED"},
+        {11, "TD_STATUS_SIM_PIN_REQUIRED"},
+        {12, "TD_STATUS_SIM_PUK_REQUIRED"},
+        {13, "TD_STATUS_SIM_FAILURE"},
+        {14, "TD_STATUS_SIM_BUSY"},
+        {15, "TD_STATUS_SIM_WRONG"},
+        {16, "TD_STATUS_INCORRECT_PASSWORD"},
+        {20, "TD_STATUS_MEMORY_FULL"},
+        {21, "TD_STATUS_INVALID_INDEX"},
+        {22, "TD_STATUS_NOT_FOUND"},
+        {23, "TD_STATUS_MEMORY_FAILURE"},
+        {24, "TD_STATUS_TEXT_TOO_LONG"},
+        {25, "TD_STATUS_INVALID_CHAR_IN_TEXT"},
+        {26, "TD_STATUS_DIAL_TOO_LONG"},
+        {27, "TD_STATUS_INVALID_CHAR_IN_DIAL"},
+        {30, "TD_STATUS_NO_NETWORK_SERVICE"},
+        {31, "TD_STATUS_NETWORK_TIMEOUT"},
+        {65532, "TD_STATUS_MODE_ERROR"},
+        {65533, "TD_STATUS_SYNC_BUSY"},
+        {65534, "TD_STATUS_NO_ERROR_MORE_DATA"},
+        {65535, "TD_STATUS_NO_ERROR"},
+    };
+    return name_of_code(rows, std::size(rows), value);
+}
+
+static unsigned le16_at(const uint8_t* prim, const ParseInfo* state, size_t offset) {
+    return body_le16(prim, state, offset);
+}
+static unsigned u8_at(const uint8_t* prim, const ParseInfo* state, size_t offset) { return body_u8(prim, state, offset); }
+
+// A byte printed as its label, " = (", two hex digits and ")".
+static void print_byte_in_parens(const uint8_t* prim, char* out, ParseInfo* state, const char* label, size_t offset) {
+    Kel_printf(state, out, "%s = (%02X)\n", label, u8_at(prim, state, offset));
+}
+
+static void print_response(const uint8_t* prim, char* out, ParseInfo* state, bool blank_after_equals) {
+    const unsigned response = le16_at(prim, state, 0);
+    if (blank_after_equals) {
+        Kel_printf(state, out, "response = %s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
+                   response);
+    } else {
+        Kel_printf(state, out, "response =%s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
+                   response);
+    }
+}
+
+static void print_reserved(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, bool blank_after_equals) {
+    if (blank_after_equals) {
+        Kel_printf(state, out, "reserved = (0x%04X)\n", le16_at(prim, state, offset));
+    } else {
+        Kel_printf(state, out, "reserved =(0x%04X)\n", le16_at(prim, state, offset));
+    }
+}
+
+static void MMI_CallStateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned overall = le16_at(prim, state, 0);
+    const unsigned prev = le16_at(prim, state, 2);
+    const uint8_t* body = body_of(prim);
+    Kel_printf(state, out, "overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, overall), overall);
+    Kel_printf(state, out, "prev_overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, prev), prev);
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 4), "new_states[] = 0x%s\n", 7);
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 11), "prev_states[] = 0x%s\n", 7);
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 18), "transaction_ids[] = %s\n", 7);
+    // Byte 25 is padding.
+    Kel_printf(state, out, "mmicc_tone = 0x%04X\n", le16_at(prim, state, 26));
+}
+
+static void MMISS_ServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_byte_in_parens(prim, out, state, "result_type", 0);
+    print_byte_in_parens(prim, out, state, "ss_state", 1);
+    // The handle refers to a text held by the handset, not in the log: it has no name here.
+    Kel_printf(state, out, "error_text_handle = %s (0x%04X)\n", "UNKNOWN", le16_at(prim, state, 2));
+    print_byte_in_parens(prim, out, state, "sequence_number", 4);
+}
+
+static void MMISS_CallForwardReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_byte_in_parens(prim, out, state, "mode", 0);
+    print_byte_in_parens(prim, out, state, "reason", 1);
+    print_byte_in_parens(prim, out, state, "ss_class", 2);
+    print_byte_in_parens(prim, out, state, "type", 3);
+    print_body_tail_hex(prim, out, state, 4, "call_forward_num[] = 0x%s\n");
+}
+
+static void MMICC_CurrCallStatusCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_byte_in_parens(prim, out, state, "state", 0);
+}
+
+static void Prim_MMIStopCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned stopped = le16_at(prim, state, 0);
+    Kel_printf(state, out, "stopped = %s (0x%04X)\n", translate(static_cast<uint16_t>(stopped)), stopped);
+}
+
+static void Prim_MMIPowerOffReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned cause = le16_at(prim, state, 0);
+    Kel_printf(state, out, "power_off_cause = %s (0x%04X)\n", translate_cause(static_cast<uint16_t>(cause)), cause);
+}
+
+static void Prim_MMICharge_OnlyInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = le16_at(prim, state, 0);
+    Kel_printf(state, out, "charge_mode = %s (0x%04X)\n", name_of(charge_mode_names, mode), mode);
+}
+
+static void Prim_MMIModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = le16_at(prim, state, 0);
+    Kel_printf(state, out, "Power On Mode = %s (0x%04X)\n", name_of(translate_mode, mode), mode);
+    Kel_printf(state, out, "Restart Reason = %s (0x%02X)\n", "UNKNOWN REASON", u8_at(prim, state, 2));
+}
+
+static void Prim_MMICntlSwReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned reason = u8_at(prim, state, 0);
+    const unsigned command = u8_at(prim, state, 1);
+    Kel_printf(state, out, "Switch Reason = %s (0x%02X)\n", name_of(translate_cs_reason, reason), reason);
+    Kel_printf(state, out, "Switch Command = %s (0x%02X)\n", name_of(translate_cs_command, command), command);
+}
+
+static void Prim_MMIIdleSecurityMenu_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned action = u8_at(prim, state, 0);
+    Kel_printf(state, out, "menu_action = %s (0x%02X)\n", name_of(menu_action_name, action), action);
+}
+
+static void Prim_MMIMuteChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mute = u8_at(prim, state, 0);
+    Kel_printf(state, out, "mute_state = %s (0x%02X)\n", name_of(mute_state_names, mute), mute);
+}
+
+static void Prim_MMIVolumeChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned direction = u8_at(prim, state, 0);
+    Kel_printf(state, out, "step_direction = %s (0x%02X)\n", name_of(step_direction, direction), direction);
+}
+
+static void print_storage_type(const uint8_t* prim, char* out, ParseInfo* state, size_t offset,
+                               bool blank_after_equals) {
+    const unsigned storage = le16_at(prim, state, offset);
+    if (blank_after_equals) {
+        Kel_printf(state, out, "storage_type = %s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
+    } else {
+        Kel_printf(state, out, "storage_type =%s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
+    }
+}
+
+static void Prim_MmiCm_GetSType_LocationsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reserved(prim, out, state, 0, true);
+    print_storage_type(prim, out, state, 2, true);
+}
+
+static void Prim_MmiCm_GetSType_LocationsCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, true);
+    print_reserved(prim, out, state, 2, true);
+    print_storage_type(prim, out, state, 4, false);
+    Kel_printf(state, out, "used_locations = (0x%04X)\n", le16_at(prim, state, 6));
+    Kel_printf(state, out, "total_locations = (0x%04X)\n", le16_at(prim, state, 8));
+}
+
+static void Prim_MmiCm_GetAStorage_TypeCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, true);
+    print_reserved(prim, out, state, 2, true);
+    Kel_printf(state, out, "total_storage_type = (0x%04X)\n", le16_at(prim, state, 4));
+    const int tail = static_cast<int>(prim_size(prim)) - 6;
+    if (tail < 0) return;
+    prim_print_lewords_hex(prim, out, state, msg_advance(state, body_of(prim), 6), "valid_storage_type[] = 0x%s\n",
+                           tail / 2);
+}
+
+static void Prim_MmiCm_Pb_ReadReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reserved(prim, out, state, 0, true);
+    print_storage_type(prim, out, state, 2, true);
+    Kel_printf(state, out, "index1 = (0x%04X)\n", le16_at(prim, state, 4));
+    Kel_printf(state, out, "index2 = (0x%04X)\n", le16_at(prim, state, 6));
+}
+
+// A phone-book number field is 63 bytes long.
+static constexpr int PB_NUMBER_SIZE = 63;
+
+static void Prim_MmiCm_Pb_ReadInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "index = (0x%04X)\n", le16_at(prim, state, 0));
+    Kel_printf(state, out, "nlength = (0x%02X)\n", u8_at(prim, state, 2));
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 3), "phone_number[] = 0x%s\n",
+                         PB_NUMBER_SIZE);
+    Kel_printf(state, out, "ton_npi = (0x%02X)\n", u8_at(prim, state, 66));
+    Kel_printf(state, out, "tlength = (0x%02X)\n", u8_at(prim, state, 67));
+    print_body_tail_hex(prim, out, state, 68, "text[] = %s\n");
+}
+
+static void Prim_MmiCm_Pb_ReadCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, false);
+    print_reserved(prim, out, state, 2, false);
+    Kel_printf(state, out, "no_record_accessed =(0x%04X)\n", le16_at(prim, state, 4));
+}
+
+static void Prim_MmiCm_Pb_ReadSInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, false);
+    print_reserved(prim, out, state, 2, false);
+    Kel_printf(state, out, "index1 =(0x%04X)\n", le16_at(prim, state, 4));
+    Kel_printf(state, out, "index2 =(0x%04X)\n", le16_at(prim, state, 6));
+    Kel_printf(state, out, "nlength =(0x%02X)\n", u8_at(prim, state, 8));
+    Kel_printf(state, out, "index2 =(0x%02X)\n", u8_at(prim, state, 9));
+}
+
+static void Prim_MmiCm_Pb_FindReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reserved(prim, out, state, 0, true);
+    print_storage_type(prim, out, state, 2, false);
+    Kel_printf(state, out, "find_tlength = (0x%02X)\n", u8_at(prim, state, 4));
+    print_body_tail_hex(prim, out, state, 5, "find_text[] = 0x%s\n");
+}
+
+static void Prim_MmiCm_Pb_WriteReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reserved(prim, out, state, 0, true);
+    print_storage_type(prim, out, state, 2, false);
+    Kel_printf(state, out, "index = (0x%04X)\n", le16_at(prim, state, 4));
+    Kel_printf(state, out, "nlength = (0x%02X)\n", u8_at(prim, state, 6));
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 7), "phone_number[] = 0x%s\n",
+                         PB_NUMBER_SIZE);
+    Kel_printf(state, out, "ton_npi = (0x%02X)\n", u8_at(prim, state, 70));
+    Kel_printf(state, out, "tlength = (0x%02X)\n", u8_at(prim, state, 71));
+    print_body_tail_hex(prim, out, state, 72, "text[] = 0x%s\n");
+}
+
+// Used by the phone-book write, registration-indication and manual-registration confirmations.
+static void Prim_MmiCm_Response_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, false);
+    print_reserved(prim, out, state, 2, false);
+}
+
+static void Prim_MmiCm_GetBattery_ChargeLevelCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned battery = le16_at(prim, state, 4);
+    print_response(prim, out, state, false);
+    print_reserved(prim, out, state, 2, false);
+    Kel_printf(state, out, "storage_type =%s (0x%04X)\n", name_of(td_batt_status, battery), battery);
+    Kel_printf(state, out, "charge_level =(0x%04X)\n", le16_at(prim, state, 6));
+}
+
+static void print_ind_status(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
+    const unsigned status = u8_at(prim, state, offset);
+    Kel_printf(state, out, "td_mmireg_ind_status =%s (0x%02X)\n", name_of(td_mmireg_ind_status, status), status);
+}
+
+static void print_reg_status(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
+    const unsigned status = u8_at(prim, state, offset);
+    Kel_printf(state, out, "td_mmireg_reg_status =%s (0x%02X)\n", name_of(td_mmireg_reg_status, status), status);
+}
+
+static void Prim_MmiCm_GetReg_StatusCnf_parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, false);
+    print_reserved(prim, out, state, 2, false);
+    print_ind_status(prim, out, state, 4);
+    print_reg_status(prim, out, state, 5);
+    Kel_printf(state, out, "location_area_code =(0x%04X)\n", le16_at(prim, state, 6));
+    Kel_printf(state, out, "cell_identifier =(0x%04X)\n", le16_at(prim, state, 8));
+}
+
+static void Prim_MmiCm_SetReg_IndReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reserved(prim, out, state, 0, false);
+    print_ind_status(prim, out, state, 2);
+}
+
+static void Prim_MmiCm_RegInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_reg_status(prim, out, state, 0);
+    print_reserved(prim, out, state, 2, false);
+    Kel_printf(state, out, "location_area_code =(0x%04X)\n", le16_at(prim, state, 4));
+    Kel_printf(state, out, "cell_identifier =(0x%04X)\n", le16_at(prim, state, 6));
+}
+
+static void Prim_MmiCm_Man_RegReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = u8_at(prim, state, 2);
+    const unsigned op_mode = u8_at(prim, state, 3);
+    print_reserved(prim, out, state, 0, true);
+    Kel_printf(state, out, "mode =%s (0x%02X)\n", name_of(td_reg_modes, mode), mode);
+    Kel_printf(state, out, "op_mode =%s (0x%02X)\n", name_of(td_op_modes, op_mode), op_mode);
+    Kel_printf(state, out, "op_length = (0x%02X)\n", u8_at(prim, state, 4));
+    print_body_tail_hex(prim, out, state, 5, "op_name[] = 0x%s\n");
+}
+
+static void Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    print_response(prim, out, state, true);
+    print_reserved(prim, out, state, 2, true);
+    Kel_printf(state, out, "facility_num = (0x%04X)\n", le16_at(prim, state, 4));
+    // Pairs of (facility, facility length) fill the rest of the body; a last odd byte still opens a
+    // pair, whose length past the record reads as 0.
+    // A long body would list more pairs than the primitive's text can hold (ending the run), so the
+    // list stops where the text is full.
+    const int rest = static_cast<int>(prim_size(prim)) - 6;
+    size_t length = std::strlen(out);
+    for (int i = 0; 2 * i < rest; ++i) {
+        const size_t pair = 6 + 2 * static_cast<size_t>(i);
+        char facility[48], facility_length[48];
+        const int a = std::snprintf(facility, sizeof facility, "facility.facility[%d] = (0x%02X)\n", i,
+                                    u8_at(prim, state, pair));
+        const int b = std::snprintf(facility_length, sizeof facility_length,
+                                    "facility.facility_length[%d] = (0x%02X)\n", i, u8_at(prim, state, pair + 1));
+        const size_t lines = 8 + static_cast<size_t>(a) + static_cast<size_t>(b);
+        if (length + lines + 1 > OUT_BUFR_SIZE) break;
+        Kel_printf(state, out, "%s", facility);
+        Kel_printf(state, out, "%s", facility_length);
+        length += lines;
+    }
+}
+
+static void Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    const unsigned mode = u8_at(prim, state, 0);
+    Kel_printf(state, out, "Current DTMF FeedBack Mode = %s (0x%02X) \n", name_of(mute_dtmf_fbk_mode, mode), mode);
+}
+
+// The request carries the same body as the query confirmation.
+static void Prim_MmiCm_Mute_DTMF_FbkReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(prim, out, state);
+}
 
 PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 000 */ {"TNOMMICC_SERVICE_REQ_ID", nullptr, 1},
     /* 001 */ {"MMIREG_STS_BAD_DEVICE_IND_ID", nullptr, 1},
     /* 002 */ {"MMIREG_STS_START_REQ_ID", nullptr, 1},
-    /* 003 */ {"MMIREG_STS_STOP_CNF_ID", nullptr, 1},
+    /* 003 */ {"MMIREG_STS_STOP_CNF_ID", Prim_MMIStopCnf_Parser, 1},
     /* 004 */ {"MMIREG_STS_STOP_REQ_ID", nullptr, 1},
-    /* 005 */ {"MMIREG_STS_POWER_OFF_REQ_ID", nullptr, 1},
+    /* 005 */ {"MMIREG_STS_POWER_OFF_REQ_ID", Prim_MMIPowerOffReq_Parser, 1},
     /* 006 */ {"MMILOC_MASTER_RESET_IND_ID", nullptr, 1},
     /* 007 */ {"MMILOC_FEATURE_INITIALIZE_IND_ID,  MMILOC_MASTER_CLEAR_IND_ID", nullptr, 1},
     /* 008 */ {"MMIREG_SIM_NO_SIM_IND_ID", nullptr, 1},
@@ -21,7 +444,7 @@ PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 015 */ {"MMILOC_LAST_ACTIVITY_REQ_ID", nullptr, 1},
     /* 016 */ {"MMILOC_LAST_ACTIVITY_CNF_ID", nullptr, 1},
     /* 017 */ {"MMILOC_SAFETY_TIMER_CHANGE_IND_ID", nullptr, 1},
-    /* 018 */ {"MMICC_CALL_STATE_IND_ID", nullptr, 1},
+    /* 018 */ {"MMICC_CALL_STATE_IND_ID", MMI_CallStateInd_Parser, 1},
     /* 019 */ {"MMI_MT_ENTER_REQ_ID", nullptr, 1},
     /* 020 */ {"MMITST_STATUS_IND_ID", nullptr, 1},
     /* 021 */ {"DSCHSCG_MENU_IDF_AVAIL_REQ_ID", nullptr, 1},
@@ -62,7 +485,7 @@ PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 056 */ {"MMISMS_VOICE_MSG_IND_ID", nullptr, 1},
     /* 057 */ {"MMIREG_PLMN_SEL_ACTIVE_IND_ID", nullptr, 1},
     /* 058 */ {"MMISS_SERVICE_REQ_ID", nullptr, 1},
-    /* 059 */ {"MMISS_SERVICE_CNF_ID", nullptr, 1},
+    /* 059 */ {"MMISS_SERVICE_CNF_ID", MMISS_ServiceCnf_Parser, 1},
     /* 060 */ {"MMISS_STATE_IND_ID", nullptr, 1},
     /* 061 */ {"MMISS_SERVICE_ABORT_IND_ID", nullptr, 1},
     /* 062 */ {"MMITNO_CH_PARSING_REQ_ID", nullptr, 1},
@@ -97,7 +520,7 @@ PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 091 */ {"MMITNO_AD_DATA_CNF_ID", nullptr, 1},
     /* 092 */ {"MMI_UTIL_HELP_START_REQ_ID", nullptr, 1},
     /* 093 */ {"MMITNO_LTC_STORE_REQ_ID", nullptr, 1},
-    /* 094 */ {"MMIREG_STS_CHARGE_ONLY_IND_ID", nullptr, 1},
+    /* 094 */ {"MMIREG_STS_CHARGE_ONLY_IND_ID", Prim_MMICharge_OnlyInd_Parser, 1},
     /* 095 */ {"MMICC_CARL_SERVICE_REQ_ID", nullptr, 1},
     /* 096 */ {"MMILOC_ALS_LINE_CHG_IND_ID", nullptr, 1},
     /* 097 */ {"MMILOC_MGR_SET_FEATURE_REQ_ID", nullptr, 1},
@@ -119,45 +542,45 @@ PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 113 */ {"MMI_MT_EXIT_REQ_ID", nullptr, 1},
     /* 114 */ {"MMIREG_STS_START_COMPLETE_IND_ID", nullptr, 1},
     /* 115 */ {"MMIMSW_START_IND_ID", nullptr, 1},
-    /* 116 */ {"MMIMSW_MODE_IND_ID", nullptr, 1},
-    /* 117 */ {"MMIMSW_CONTROL_SWITCH_REQ_ID", nullptr, 1},
+    /* 116 */ {"MMIMSW_MODE_IND_ID", Prim_MMIModeInd_Parser, 1},
+    /* 117 */ {"MMIMSW_CONTROL_SWITCH_REQ_ID", Prim_MMICntlSwReq_Parser, 1},
     /* 118 */ {"MMIMSW_CONTROL_SWITCH_CNF_ID", nullptr, 1},
     /* 119 */ {"MMODE_USER_CHANGED_IND_ID", nullptr, 1},
     /* 120 */ {"MMIREG_ANT_STOWED_REG_IND_ID", nullptr, 1},
     /* 121 */ {"MMISMS_RL_ANT_IND_ID", nullptr, 1},
     /* 122 */ {"MMIISM_CALL_RELEASE_REQ_ID", nullptr, 1},
-    /* 123 */ {"MMIISM_MUTE_CHG_IND_ID", nullptr, 1},
-    /* 124 */ {"MMIISM_VOLUME_CHG_IND_ID", nullptr, 1},
-    /* 125 */ {"MMIISM_IDLE_SECURITY_MENU_IND_ID", nullptr, 1},
+    /* 123 */ {"MMIISM_MUTE_CHG_IND_ID", Prim_MMIMuteChgInd_Parser, 1},
+    /* 124 */ {"MMIISM_VOLUME_CHG_IND_ID", Prim_MMIVolumeChgInd_Parser, 1},
+    /* 125 */ {"MMIISM_IDLE_SECURITY_MENU_IND_ID", Prim_MMIIdleSecurityMenu_Parser, 1},
     /* 126 */ {"MMIREG_CHANGE_PIN_REQ_ID", nullptr, 1},
     /* 127 */ {"MMIREG_CHANGE_PIN_CNF_ID", nullptr, 1},
     /* 128 */ {"MMIREG_CHANGE_PIN_STATE_REQ_ID", nullptr, 1},
     /* 129 */ {"MMIREG_CHANGE_PIN_STATE_CNF_ID", nullptr, 1},
-    /* 130 */ {"MMITNO_PB_GET_STORAGE_TYPE_LOCATIONS_REQ_ID", nullptr, 1},
-    /* 131 */ {"MMITNO_PB_GET_STORAGE_TYPE_LOCATIONS_CNF_ID", nullptr, 1},
+    /* 130 */ {"MMITNO_PB_GET_STORAGE_TYPE_LOCATIONS_REQ_ID", Prim_MmiCm_GetSType_LocationsReq_Parser, 1},
+    /* 131 */ {"MMITNO_PB_GET_STORAGE_TYPE_LOCATIONS_CNF_ID", Prim_MmiCm_GetSType_LocationsCnf_Parser, 1},
     /* 132 */ {"MMITNO_PB_GET_AVAIL_STORAGE_TYPES_REQ_ID", nullptr, 1},
-    /* 133 */ {"MMITNO_PB_GET_AVAIL_STORAGE_TYPES_CNF_ID", nullptr, 1},
-    /* 134 */ {"MMITNO_PB_READ_REQ_ID ", nullptr, 1},
-    /* 135 */ {"MMITNO_PB_READ_IND_ID", nullptr, 1},
-    /* 136 */ {"MMITNO_PB_READ_CNF_ID", nullptr, 1},
-    /* 137 */ {"MMITNO_PB_READ_STORAGE_INFO_REQ_ID", nullptr, 1},
-    /* 138 */ {"MMITNO_PB_READ_STORAGE_INFO_CNF_ID", nullptr, 1},
-    /* 139 */ {"MMITNO_PB_FIND_REQ_ID", nullptr, 1},
-    /* 140 */ {"MMITNO_PB_FIND_IND_ID", nullptr, 1},
-    /* 141 */ {"MMITNO_PB_FIND_CNF_ID", nullptr, 1},
-    /* 142 */ {"MMITNO_PB_WRITE_REQ_ID", nullptr, 1},
-    /* 143 */ {"MMITNO_PB_WRITE_CNF_ID", nullptr, 1},
+    /* 133 */ {"MMITNO_PB_GET_AVAIL_STORAGE_TYPES_CNF_ID", Prim_MmiCm_GetAStorage_TypeCnf_Parser, 1},
+    /* 134 */ {"MMITNO_PB_READ_REQ_ID ", Prim_MmiCm_Pb_ReadReq_Parser, 1},
+    /* 135 */ {"MMITNO_PB_READ_IND_ID", Prim_MmiCm_Pb_ReadInd_Parser, 1},
+    /* 136 */ {"MMITNO_PB_READ_CNF_ID", Prim_MmiCm_Pb_ReadCnf_Parser, 1},
+    /* 137 */ {"MMITNO_PB_READ_STORAGE_INFO_REQ_ID", Prim_MmiCm_GetSType_LocationsReq_Parser, 1},
+    /* 138 */ {"MMITNO_PB_READ_STORAGE_INFO_CNF_ID", Prim_MmiCm_Pb_ReadSInfoCnf_Parser, 1},
+    /* 139 */ {"MMITNO_PB_FIND_REQ_ID", Prim_MmiCm_Pb_FindReq_Parser, 1},
+    /* 140 */ {"MMITNO_PB_FIND_IND_ID", Prim_MmiCm_Pb_ReadInd_Parser, 1},
+    /* 141 */ {"MMITNO_PB_FIND_CNF_ID", Prim_MmiCm_Pb_ReadCnf_Parser, 1},
+    /* 142 */ {"MMITNO_PB_WRITE_REQ_ID", Prim_MmiCm_Pb_WriteReq_Parser, 1},
+    /* 143 */ {"MMITNO_PB_WRITE_CNF_ID", Prim_MmiCm_Response_Cnf_Parser, 1},
     /* 144 */ {"MMILOC_GET_BATTERY_CHARGE_LEVEL_REQ_ID", nullptr, 1},
-    /* 145 */ {"MMILOC_GET_BATTERY_CHARGE_LEVEL_CNF_ID", nullptr, 1},
+    /* 145 */ {"MMILOC_GET_BATTERY_CHARGE_LEVEL_CNF_ID", Prim_MmiCm_GetBattery_ChargeLevelCnf_Parser, 1},
     /* 146 */ {"MMIREG_GET_REG_STATUS_REQ_ID", nullptr, 1},
-    /* 147 */ {"MMIREG_GET_REG_STATUS_CNF_ID", nullptr, 1},
-    /* 148 */ {"MMIREG_SET_REG_IND_REQ_ID", nullptr, 1},
-    /* 149 */ {"MMIREG_SET_REG_IND_CNF_ID", nullptr, 1},
-    /* 150 */ {"MMIREG_REG_IND_ID", nullptr, 1},
-    /* 151 */ {"MMIREG_MAN_REG_REQ_ID", nullptr, 1},
-    /* 152 */ {"MMIREG_MAN_REG_CNF_ID", nullptr, 1},
+    /* 147 */ {"MMIREG_GET_REG_STATUS_CNF_ID", Prim_MmiCm_GetReg_StatusCnf_parser, 1},
+    /* 148 */ {"MMIREG_SET_REG_IND_REQ_ID", Prim_MmiCm_SetReg_IndReq_Parser, 1},
+    /* 149 */ {"MMIREG_SET_REG_IND_CNF_ID", Prim_MmiCm_Response_Cnf_Parser, 1},
+    /* 150 */ {"MMIREG_REG_IND_ID", Prim_MmiCm_RegInd_Parser, 1},
+    /* 151 */ {"MMIREG_MAN_REG_REQ_ID", Prim_MmiCm_Man_RegReq_Parser, 1},
+    /* 152 */ {"MMIREG_MAN_REG_CNF_ID", Prim_MmiCm_Response_Cnf_Parser, 1},
     /* 153 */ {"MMIREG_GET_AVAILABLE_FACILITY_TYPES_REQ_ID", nullptr, 1},
-    /* 154 */ {"MMIREG_GET_AVAILABLE_FACILITY_TYPES_CNF_ID", nullptr, 1},
+    /* 154 */ {"MMIREG_GET_AVAILABLE_FACILITY_TYPES_CNF_ID", Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser, 1},
     /* 155 */ {"Empty_primitive_id_9b", nullptr, 1},
     /* 156 */ {"Empty_primitive_id_9c", nullptr, 1},
     /* 157 */ {"Empty_primitive_id_9d", nullptr, 1},
@@ -175,11 +598,11 @@ PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 169 */ {"MMI_DTMF_RX_REQ_PID", nullptr, 1},
     /* 170 */ {"MMI_DTMF_RX_QUERY_REQ_PID", nullptr, 1},
     /* 171 */ {"MMI_DTMF_RX_QUERY_CNF_PID", nullptr, 1},
-    /* 172 */ {"MMI_MUTE_DTMF_FBK_REQ_PID", nullptr, 1},
+    /* 172 */ {"MMI_MUTE_DTMF_FBK_REQ_PID", Prim_MmiCm_Mute_DTMF_FbkReq_Parser, 1},
     /* 173 */ {"MMI_MUTE_DTMF_FBK_QUERY_REQ_PID", nullptr, 1},
-    /* 174 */ {"MMI_MUTE_DTMF_FBK_QUERY_CNF_PID", nullptr, 1},
-    /* 175 */ {"MMISS_CALL_FORWARD_REQ_ID", nullptr, 1},
+    /* 174 */ {"MMI_MUTE_DTMF_FBK_QUERY_CNF_PID", Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser, 1},
+    /* 175 */ {"MMISS_CALL_FORWARD_REQ_ID", MMISS_CallForwardReq_Parser, 1},
     /* 176 */ {"MMICC_CURR_CALL_STATUS_REQ_ID", nullptr, 1},
-    /* 177 */ {"MMICC_CURR_CALL_STATUS_CNF_ID", nullptr, 1},
+    /* 177 */ {"MMICC_CURR_CALL_STATUS_CNF_ID", MMICC_CurrCallStatusCnf_Parser, 1},
     {"", nullptr, 0},
 };

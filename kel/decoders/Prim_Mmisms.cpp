@@ -2,17 +2,133 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
+// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
+// and prints no line; an empty tail prints the label alone.
+KEL_DUMP_FORMAT(5)
+static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
+    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
+    if (count < 0) return;
+    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
+}
+
+// One byte per label from body offset 0 on, each as "label = (0xNN)".
+template <size_t N>
+static void print_byte_fields(const uint8_t* prim, char* out, ParseInfo* state, const char* const (&labels)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        Kel_printf(state, out, "%s = (0x%02X)\n", labels[i], static_cast<unsigned>(body_u8(prim, state, i)));
+    }
+}
+
+static void Prim_Mmi0705_Get_MessageReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "msg_reference"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Transfer_IncSmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "sms_transfer_type"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Indicate_IncSmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "sms_indicate_type"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Insert_SmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "insert_type", "msg_status"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 3, "rp_destination_address_and_sms_tpdu[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_Unable_ProcessInd__Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "cause"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_MessageCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type",   "iei",        "length",
+                                             "msg_reference", "msg_status", "sc_addr_len"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 6, "sc_addr_and_sms_tpdu[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_GetMessage_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "last_msg_reference", "cause"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Inc_MessageInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type",           "info_element_id",  "length",
+                                             "short_msg_reference", "short_msg_status", "service_center_address_length"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 6, "service_center_address_and_sms_tpdu[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_Insert_CompleteCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "short_msg_reference"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 2, "tp_msg_reference[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_Insert_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 1, "cause[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_DelMessage_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "msg_reference", "cause"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_RequestCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "confirm_type"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Request_FailedCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
+}
+
+static void Prim_Mmi0705_Get_StorageInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {
+        "read_and_delete_mem_type", "read_and_delete_mem_used", "read_and_delete_mem_total",
+        "write_and_send_mem_type",  "write_and_send_mem_used",  "write_and_send_mem_total",
+        "receive_mem_type",         "receive_mem_used",         "receive_mem_total"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Get_ScAddrCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    prim_print_data_hex(prim, out, state, "sc_addr[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_Set_ScAddrReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "sc_addr_type"};
+    print_byte_fields(prim, out, state, fields);
+    print_body_tail_hex(prim, out, state, 2, "sc_addr[] = 0x%s\n");
+}
+
+static void Prim_Mmi0705_Select_MsgServiceReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "service"};
+    print_byte_fields(prim, out, state, fields);
+}
+
+static void Prim_Mmi0705_Select_MsgServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+    static constexpr const char* fields[] = {"msg_type", "service", "mt", "mo", "bm"};
+    print_byte_fields(prim, out, state, fields);
+}
+
 PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
     /* 000 */ {"MMISMS_LIST_REQ_ID", nullptr, 1},
-    /* 001 */ {"MMISMS_GET_MESSAGE_REQ_ID", nullptr, 1},
+    /* 001 */ {"MMISMS_GET_MESSAGE_REQ_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
     /* 002 */ {"MMISMS_GET_FIRST_MESSAGE_REQ_ID", nullptr, 1},
     /* 003 */ {"MMISMS_GET_NEXT_MESSAGE_REQ_ID", nullptr, 1},
-    /* 004 */ {"MMISMS_TRANSFER_INC_SMS_REQ_ID", nullptr, 1},
-    /* 005 */ {"MMISMS_INDICATE_INC_SMS_REQ_ID", nullptr, 1},
+    /* 004 */ {"MMISMS_TRANSFER_INC_SMS_REQ_ID", Prim_Mmi0705_Transfer_IncSmsReq_Parser, 1},
+    /* 005 */ {"MMISMS_INDICATE_INC_SMS_REQ_ID", Prim_Mmi0705_Indicate_IncSmsReq_Parser, 1},
     /* 006 */ {"MMISMS_TRANSFER_INC_CBS_REQ_ID", nullptr, 1},
-    /* 007 */ {"MMISMS_INSERT_SMS_REQ_ID", nullptr, 1},
-    /* 008 */ {"MMISMS_DELETE_MESSAGE_REQ_ID", nullptr, 1},
-    /* 009 */ {"MMISMS_TE_UNABLE_TO_PROCESS_IND_ID", nullptr, 1},
+    /* 007 */ {"MMISMS_INSERT_SMS_REQ_ID", Prim_Mmi0705_Insert_SmsReq_Parser, 1},
+    /* 008 */ {"MMISMS_DELETE_MESSAGE_REQ_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
+    /* 009 */ {"MMISMS_TE_UNABLE_TO_PROCESS_IND_ID", Prim_Mmi0705_Unable_ProcessInd__Parser, 1},
     /* 010 */ {"EMPTY_PRIMITIVE_ID_a", nullptr, 1},
     /* 011 */ {"EMPTY_PRIMITIVE_ID_b", nullptr, 1},
     /* 012 */ {"EMPTY_PRIMITIVE_ID_c", nullptr, 1},
@@ -36,16 +152,16 @@ PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
     /* 030 */ {"MMISMS_END_SMS_MODE_REQ_ID", nullptr, 1},
     /* 031 */ {"MMISMS_ACKNOWLEDGE_MSG_RSP_ID", nullptr, 1},
     /* 032 */ {"MMISMS_MESSAGE_LIST_CNF_ID", nullptr, 1},
-    /* 033 */ {"MMISMS_MESSAGE_CNF_ID", nullptr, 1},
-    /* 034 */ {"MMISMS_GET_MESSAGE_FAILURE_CNF_ID", nullptr, 1},
-    /* 035 */ {"MMISMS_INC_MESSAGE_IND_ID", nullptr, 1},
-    /* 036 */ {"MMISMS_MESSAGE_ARRIVED_IND_ID", nullptr, 1},
-    /* 037 */ {"MMISMS_INSERT_SMS_COMPLETE_CNF_ID", nullptr, 1},
-    /* 038 */ {"MMISMS_INSERT_SMS_FAILURE_CNF_ID", nullptr, 1},
-    /* 039 */ {"MMISMS_DELETE_SMS_COMPLETE_CNF_ID", nullptr, 1},
-    /* 040 */ {"MMISMS_DELETE_SMS_FAILURE_CNF_ID", nullptr, 1},
+    /* 033 */ {"MMISMS_MESSAGE_CNF_ID", Prim_Mmi0705_MessageCnf_Parser, 1},
+    /* 034 */ {"MMISMS_GET_MESSAGE_FAILURE_CNF_ID", Prim_Mmi0705_GetMessage_FailureCnf_Parser, 1},
+    /* 035 */ {"MMISMS_INC_MESSAGE_IND_ID", Prim_Mmi0705_Inc_MessageInd_Parser, 1},
+    /* 036 */ {"MMISMS_MESSAGE_ARRIVED_IND_ID", Prim_Mmi0705_MessageCnf_Parser, 1},
+    /* 037 */ {"MMISMS_INSERT_SMS_COMPLETE_CNF_ID", Prim_Mmi0705_Insert_CompleteCnf_Parser, 1},
+    /* 038 */ {"MMISMS_INSERT_SMS_FAILURE_CNF_ID", Prim_Mmi0705_Insert_FailureCnf_Parser, 1},
+    /* 039 */ {"MMISMS_DELETE_SMS_COMPLETE_CNF_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
+    /* 040 */ {"MMISMS_DELETE_SMS_FAILURE_CNF_ID", Prim_Mmi0705_DelMessage_FailureCnf_Parser, 1},
     /* 041 */ {"MMISMS_MT_UNABLE_TO_PROCESS_IND_ID", nullptr, 1},
-    /* 042 */ {"MMISMS_REQUEST_CNF_ID", nullptr, 1},
+    /* 042 */ {"MMISMS_REQUEST_CNF_ID", Prim_Mmi0705_RequestCnf_Parser, 1},
     /* 043 */ {"Empty_primitive_id_2b", nullptr, 1},
     /* 044 */ {"Empty_primitive_id_2c", nullptr, 1},
     /* 045 */ {"Empty_primitive_id_2d", nullptr, 1},
@@ -67,20 +183,20 @@ PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
     /* 061 */ {"Empty_primitive_id_3d", nullptr, 1},
     /* 062 */ {"Empty_primitive_id_3e", nullptr, 1},
     /* 063 */ {"MMISMS_END_SMS_MODE_IND_ID", nullptr, 1},
-    /* 064 */ {"MMISMS_REQUEST_FAILED_CNF_ID", nullptr, 1},
+    /* 064 */ {"MMISMS_REQUEST_FAILED_CNF_ID", Prim_Mmi0705_Request_FailedCnf_Parser, 1},
     /* 065 */ {"MMISMS_GET_STORAGE_INFO_REQ_ID", nullptr, 1},
-    /* 066 */ {"MMISMS_GET_STORAGE_INFO_CNF_ID", nullptr, 1},
+    /* 066 */ {"MMISMS_GET_STORAGE_INFO_CNF_ID", Prim_Mmi0705_Get_StorageInfoCnf_Parser, 1},
     /* 067 */ {"MMISMS_SET_STORAGE_INFO_REQ_ID", nullptr, 1},
     /* 068 */ {"MMISMS_SET_STORAGE_INFO_CNF_ID", nullptr, 1},
     /* 069 */ {"MMISMS_SUPPORTED_STORAGE_INFO_REQ_ID", nullptr, 1},
     /* 070 */ {"MMISMS_SUPPORTED_STORAGE_INFO_CNF_ID", nullptr, 1},
     /* 071 */ {"MMISMS_GET_SC_ADDR_REQ_ID", nullptr, 1},
-    /* 072 */ {"MMISMS_GET_SC_ADDR_CNF_ID", nullptr, 1},
-    /* 073 */ {"MMISMS_SET_SC_ADDR_REQ_ID", nullptr, 1},
+    /* 072 */ {"MMISMS_GET_SC_ADDR_CNF_ID", Prim_Mmi0705_Get_ScAddrCnf_Parser, 1},
+    /* 073 */ {"MMISMS_SET_SC_ADDR_REQ_ID", Prim_Mmi0705_Set_ScAddrReq_Parser, 1},
     /* 074 */ {"MMISMS_SET_SC_ADDR_CNF_ID", nullptr, 1},
-    /* 075 */ {"MMISMS_SELECT_MSG_SERVICE_REQ_ID", nullptr, 1},
-    /* 076 */ {"MMISMS_SELECT_MSG_SERVICE_REQ_CNF_ID", nullptr, 1},
-    /* 077 */ {"MMISMS_SELECT_MSG_SERVICE_FAILURE_CNF_ID", nullptr, 1},
+    /* 075 */ {"MMISMS_SELECT_MSG_SERVICE_REQ_ID", Prim_Mmi0705_Select_MsgServiceReq_Parser, 1},
+    /* 076 */ {"MMISMS_SELECT_MSG_SERVICE_REQ_CNF_ID", Prim_Mmi0705_Select_MsgServiceCnf_Parser, 1},
+    /* 077 */ {"MMISMS_SELECT_MSG_SERVICE_FAILURE_CNF_ID", Prim_Mmi0705_Unable_ProcessInd__Parser, 1},
     /* 078 */ {"MMISMS_SELECT_CELL_BROADCAST_REQ_ID", nullptr, 1},
     {"", nullptr, 0},
 };
