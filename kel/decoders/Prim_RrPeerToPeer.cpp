@@ -5,6 +5,7 @@
 #include "Prim_RrPeerToPeer.h"
 
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "Prim_Sbm.h"
@@ -83,6 +84,15 @@ const char* code_name(std::span<const CodeName> table, uint8_t code) {
 size_t content_octets(const ParseInfo* state, const uint8_t* content) {
     return in_msg(state, content) ? static_cast<size_t>(state->msg_end - content) : 0;
 }
+
+// The output text has the fixed size of out_bufr, and overflowing it ends the run. A list that a
+// damaged count makes longer than the room left is cut with the terminated note instead.
+constexpr char TERMINATED_LINE[] = "*** PRINT TERMINATED DUE TO BAD MSG ***\n";
+bool room_for(const char* out, size_t text) {
+    return std::strlen(out) + 4 + text + 4 + sizeof TERMINATED_LINE < OUT_BUFR_SIZE;
+}
+// The longest text of one channel option entry (three lines).
+constexpr size_t CHAN_OPT_ENTRY_MAX = 160;
 
 int hi(uint8_t octet) { return octet >> 4; }
 int lo(uint8_t octet) { return octet & 0x0F; }
@@ -453,6 +463,10 @@ void Prim_RrPeerToPeer_ChanOptParser(const uint8_t* content, char* out, ParseInf
     // The list ends with the count or with the message, whichever comes first.
     const size_t octets = content_octets(state, content);
     for (size_t i = 1; i <= count && i < octets; ++i) {
+        if (!room_for(out, CHAN_OPT_ENTRY_MAX)) {
+            Kel_printf(state, out, "%s", TERMINATED_LINE);
+            break;
+        }
         const uint8_t o = get_u8_at(state, content, i);
         const int option = lo(o), type = (o >> 4) & 0x03, rate = o >> 6;
         if (option == 0) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "parse_interfaces.h"
@@ -84,6 +85,15 @@ constexpr int PAYLOAD_COUNT_MAX = 4093;
 constexpr size_t PAYLOAD_OCTETS_PER_LINE = 30;
 
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
+
+// The output text has the fixed size of out_bufr, and overflowing it ends the run. An element list
+// that a damaged message makes longer than the room left is cut with the terminated note instead.
+constexpr char TERMINATED_LINE[] = "*** PRINT TERMINATED DUE TO BAD MSG ***\n";
+bool room_for(const char* out, size_t text) {
+    return std::strlen(out) + 4 + text + 4 + sizeof TERMINATED_LINE < OUT_BUFR_SIZE;
+}
+// The longest text of one access decision element (the location grid code, four lines).
+constexpr size_t ADNM_ELEMENT_MAX = 128;
 
 int hi(uint8_t octet) { return octet >> 4; }
 int lo(uint8_t octet) { return octet & 0x0F; }
@@ -239,6 +249,10 @@ void Prim_Sbm_PeerToPeer_AdnmParser(const uint8_t* content, char* out, ParseInfo
     // Elements follow while content octets remain; an unknown one, or one running past the content,
     // ends the walk.
     for (size_t at = 1; at < octets;) {
+        if (!room_for(out, ADNM_ELEMENT_MAX)) {
+            Kel_printf(state, out, "%s", TERMINATED_LINE);
+            break;
+        }
         const uint8_t* e = msg_advance(state, content, at);
         const uint8_t first = get_u8(state, e);
         if (hi(first) == IE_GRID_CODE && at + 5 <= octets) {

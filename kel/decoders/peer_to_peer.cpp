@@ -169,7 +169,8 @@ void Kel_Main_ParsePeerToPeerMsg(char* out, ParseInfo* state, const uint8_t* msg
     if (content_flag != 1 || !row || !row->parser || !state->parse_peer_to_peer) return;
 
     // The content decoder sees only the carried message: bytes the carrier's length leaves out, even
-    // when the record holds more, read as absent.
+    // when the record holds more, read as absent. Decoders that need the content length take it from
+    // this end, so it is right whatever the carrier counts.
     const uint8_t* content = msg_advance(state, msg, 2);
     const uint8_t* record_end = state->msg_end;
     state->msg_end = msg_advance(state, content, content_octets(state, length));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "decoder_harness.h"
+#include "kel_run.h"
+#include "logbuild.h"
 
 using namespace kel_test;
 
@@ -569,6 +571,31 @@ INSTANTIATE_TEST_SUITE_P(Kel, RrContentLength,
                                          CarrierCase{"RrDlDataSend", Carrier::RrDl, 2},
                                          CarrierCase{"DlRrDataReceive", Carrier::DlRr, 2}),
                          [](const testing::TestParamInfo<CarrierCase>& i) { return std::string(i.param.name); });
+
+// ---- A list longer than the output text can hold ------------------------------------------------
+
+// 255 channel options in the largest record make more text than one primitive's output may hold:
+// the list is cut with the terminated note and the run goes on.
+TEST(RrLongList, ChannelOptionsBeyondTheOutputAreCut) {
+    ScratchDir dir;
+    auto msg = cat(hex("06 35 FF"), std::vector<uint8_t>(2043, 0x00));
+    write_bytes(dir / "in.kel", cat(make_record(1, RR_MM, 2, cat(le16(msg.size()), msg)),
+                                    make_record(2, RR_MM, 2, hex("05 00 06 35 01 D0 00"))));
+    auto r = dir.run("-p -i in.kel -o out.txt");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const std::string text = read_file(dir / "out.txt");
+    EXPECT_NE(text.find("      Channel Rate = 2400 bps (0)\n"
+                        "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"
+                        "   Allocation Sequence Number: 1\n\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("    message type = (RR) CHANNEL OPTIONS\n"
+                               "    Channel Options List: \n"
+                               "        Length = 1\n"
+                               "        Data Type Processing Option Designator = Initial Algorithm (0)\n"
+                               "       Data Type Designator = Voice (1)\n"
+                               "      Channel Rate = 4800 bps (3)\n"
+                               "   Allocation Sequence Number: 2\n\n"));
+}
 
 // ---- Short and lying records read nothing past their end ----------------------------------------
 

@@ -462,6 +462,29 @@ TEST(SbmLongPayload, KelRunEndsNormally) {
     EXPECT_NE(text.find(payload_dump(payload) + "   Allocation Sequence Number: 7\n\n"), std::string::npos);
 }
 
+// Some 680 CRC status elements in the largest record make more text than one primitive's output may
+// hold: the element walk is cut with the terminated note and the run goes on.
+TEST(SbmLongPayload, AdnmElementsBeyondTheOutputAreCut) {
+    ScratchDir dir;
+    auto msg = cat(hex("76 05 00"), std::vector<uint8_t>(2044 - 3, 0x55));
+    write_bytes(dir / "in.kel", cat(make_record(1, DL_RR, 0, carrier_body(Carrier::DlRr, msg, {})),
+                                    make_record(2, DL_RR, 0, carrier_body(Carrier::DlRr, hex("76 05 00 51ABCD"), {}))));
+    auto r = dir.run("-p -i in.kel -o out.txt");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const std::string text = read_file(dir / "out.txt");
+    EXPECT_NE(text.find("         CRC = 0x5555\n"
+                        "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"
+                        "   Allocation Sequence Number: 1\n\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("    message type = (SBM) ACCESS DECISION NOTIFICATION\n"
+                               "    Access Disposition Indicator = SBM_ADI_APPROVED (0x0)\n"
+                               "    Access Denial Cause Code = SBM_ADC_SUCCESS (0x0)\n"
+                               "    CRC Status IE\n"
+                               "         Status: Failed (0x01)\n"
+                               "         CRC = 0xABCD\n"
+                               "   Allocation Sequence Number: 2\n\n"));
+}
+
 // ---- The payload decoder's count ---------------------------------------------------------------
 
 struct CountCase {
