@@ -5,6 +5,8 @@
 #include <span>
 
 #include "Prim_MmPeerToPeer.h"
+#include "Prim_RrPeerToPeer.h"
+#include "Prim_Sbm.h"
 
 const char unknown_msg_type_string[] = "unknown message type";
 
@@ -70,41 +72,40 @@ constexpr PeerMsgType mm_incoming_msg_type_table[] = {
     {0x31, "(MM) STATUS", Prim_MmPeerToPeer_RejectCauseParser},
 };
 
-// Short-burst messaging inside the radio-resource discriminator; the content decoders of the
-// access request and the payload messages are added with the short-burst decoders.
+// Short-burst messaging inside the radio-resource discriminator (same types and order as radio resource).
 constexpr PeerMsgType sbm_msg_type_table[] = {
-    {0x00, "(SBM) ACCESS REQUEST MSG", nullptr},
+    {0x00, "(SBM) ACCESS REQUEST MSG", Prim_Sbm_ArmParser},
     {0x27, "(SBM) GSM PAGE RESPONSE", nullptr},
     {0x35, "(SBM) CHANNEL OPTIONS", nullptr},
-    {0x0C, "(SBM) PARAM LIST VER RESP MSG", nullptr},
-    {0x0D, "(SBM) DATASET SUBGRP VER RESP MSG", nullptr},
-    {0x05, "(SBM) ACCESS DECISION NOTIFICATION", nullptr},
+    {0x0C, "(SBM) PARAM LIST VER RESP MSG", Prim_Sbm_PeerToPeer_PlvrParser},
+    {0x0D, "(SBM) DATASET SUBGRP VER RESP MSG", Prim_Sbm_PeerToPeer_DsvrParser},
+    {0x05, "(SBM) ACCESS DECISION NOTIFICATION", Prim_Sbm_PeerToPeer_AdnmParser},
     {0x07, "(SBM) TRIGGER ANOTHER GEOLOCATION MEAS", nullptr},
     {0x1B, "(SBM) CHANNEL REUSE RELEASE WARNING MSG", nullptr},
     {0x3A, "(SBM) RELEASE CHANNEL", nullptr},
     {0x3B, "(SBM) LL ESTABLISHED", nullptr},
-    {0x08, "(SBM) PARAM LIST VER QUERY", nullptr},
-    {0x09, "(SBM) DATASET SUBGRP VER QUERY MSG", nullptr},
-    {0x0A, "(SBM) DATA DOWNLOAD MSG", nullptr},
+    {0x08, "(SBM) PARAM LIST VER QUERY", Prim_Sbm_PeerToPeer_PlvqParser},
+    {0x09, "(SBM) DATASET SUBGRP VER QUERY MSG", Prim_Sbm_PeerToPeer_DsvqParser},
+    {0x0A, "(SBM) DATA DOWNLOAD MSG", Prim_Sbm_PeerToPeer_DataDownloadParser},
     {0x0B, "(SBM) DOWNLOAD COMPLETE MSG", nullptr},
-    {0x0E, "(SBM) DOWNLOAD RESP MSG", nullptr},
+    {0x0E, "(SBM) DOWNLOAD RESP MSG", Prim_Sbm_PeerToPeer_DownloadResponseParser},
 };
 
-// Radio resource; the content decoders are added with the radio-resource message decoders.
+// Radio resource.
 constexpr PeerMsgType rr_msg_type_table[] = {
-    {0x00, "(RR) ACCESS REQUEST", nullptr},
-    {0x27, "(RR) GSM PAGE RESPONSE", nullptr},
-    {0x35, "(RR) CHANNEL OPTIONS", nullptr},
-    {0x0C, "(RR) PARAM LIST VER RESP MSG TYPE", nullptr},
+    {0x00, "(RR) ACCESS REQUEST", Prim_RrPeerToPeer_AccReqParser},
+    {0x27, "(RR) GSM PAGE RESPONSE", Prim_RrPeerToPeer_GsmPageRespParser},
+    {0x35, "(RR) CHANNEL OPTIONS", Prim_RrPeerToPeer_ChanOptParser},
+    {0x0C, "(RR) PARAM LIST VER RESP MSG TYPE", Prim_RrPeerToPeer_ParamListVerRespParser},
     {0x0D, "(RR) DATASET SUBGRP VER RESP MSG TYPE", nullptr},
-    {0x05, "(RR) ACCESS DECISION NOTIFICATION", nullptr},
+    {0x05, "(RR) ACCESS DECISION NOTIFICATION", Prim_RrPeerToPeer_AccDecisionNotifyParser},
     {0x07, "(RR) TRIGGER ANOTHER GEOLOCATION MEASUREMENT", nullptr},
     {0x1B, "(RR) CHANNEL REUSE RELEASE WARNING MESSAGE", nullptr},
     {0x3A, "(RR) RELEASE CHANNEL", nullptr},
-    {0x3B, "(RR) LL ESTABLISHED", nullptr},
-    {0x08, "(RR) PARAM LIST VER QUERY", nullptr},
-    {0x09, "(RR) DATASET SUBGRP VER QUERY MSG TYPE", nullptr},
-    {0x0A, "(RR) DATASET DOWNLOAD MSG TYPE", nullptr},
+    {0x3B, "(RR) LL ESTABLISHED", Prim_RrPeerToPeer_LlEstParser},
+    {0x08, "(RR) PARAM LIST VER QUERY", Prim_RrPeerToPeer_ParamListVerQueryParser},
+    {0x09, "(RR) DATASET SUBGRP VER QUERY MSG TYPE", Prim_RrPeerToPeer_DatasetSubgrpVerQueryParser},
+    {0x0A, "(RR) DATASET DOWNLOAD MSG TYPE", Prim_RrPeerToPeer_DatasetDownloadParser},
     {0x0B, "(RR) DOWNLOAD COMPLETE MSG TYPE", nullptr},
     {0x0E, "(RR) DOWNLOAD RESP MSG TYPE", nullptr},
 };
@@ -168,7 +169,8 @@ void Kel_Main_ParsePeerToPeerMsg(char* out, ParseInfo* state, const uint8_t* msg
     if (content_flag != 1 || !row || !row->parser || !state->parse_peer_to_peer) return;
 
     // The content decoder sees only the carried message: bytes the carrier's length leaves out, even
-    // when the record holds more, read as absent.
+    // when the record holds more, read as absent. Decoders that need the content length take it from
+    // this end, so it is right whatever the carrier counts.
     const uint8_t* content = msg_advance(state, msg, 2);
     const uint8_t* record_end = state->msg_end;
     state->msg_end = msg_advance(state, content, content_octets(state, length));
