@@ -118,14 +118,17 @@ static void Prim_Mmi0705_Select_MsgServiceCnf_Parser(const uint8_t* prim, char* 
     print_byte_fields(prim, out, state, fields);
 }
 
+// Rows whose bodies carry nothing worth decoding still name a decoder; it prints nothing.
+static void MMIsms_Parser(const uint8_t*, char*, ParseInfo*) {}
+
 PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
-    /* 000 */ {"MMISMS_LIST_REQ_ID", nullptr, 1},
+    /* 000 */ {"MMISMS_LIST_REQ_ID", MMIsms_Parser, 1},
     /* 001 */ {"MMISMS_GET_MESSAGE_REQ_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
-    /* 002 */ {"MMISMS_GET_FIRST_MESSAGE_REQ_ID", nullptr, 1},
-    /* 003 */ {"MMISMS_GET_NEXT_MESSAGE_REQ_ID", nullptr, 1},
+    /* 002 */ {"MMISMS_GET_FIRST_MESSAGE_REQ_ID", MMIsms_Parser, 1},
+    /* 003 */ {"MMISMS_GET_NEXT_MESSAGE_REQ_ID", MMIsms_Parser, 1},
     /* 004 */ {"MMISMS_TRANSFER_INC_SMS_REQ_ID", Prim_Mmi0705_Transfer_IncSmsReq_Parser, 1},
     /* 005 */ {"MMISMS_INDICATE_INC_SMS_REQ_ID", Prim_Mmi0705_Indicate_IncSmsReq_Parser, 1},
-    /* 006 */ {"MMISMS_TRANSFER_INC_CBS_REQ_ID", nullptr, 1},
+    /* 006 */ {"MMISMS_TRANSFER_INC_CBS_REQ_ID", MMIsms_Parser, 1},
     /* 007 */ {"MMISMS_INSERT_SMS_REQ_ID", Prim_Mmi0705_Insert_SmsReq_Parser, 1},
     /* 008 */ {"MMISMS_DELETE_MESSAGE_REQ_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
     /* 009 */ {"MMISMS_TE_UNABLE_TO_PROCESS_IND_ID", Prim_Mmi0705_Unable_ProcessInd__Parser, 1},
@@ -148,9 +151,9 @@ PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
     /* 026 */ {"EMPTY_PRIMITIVE_ID_1a", nullptr, 1},
     /* 027 */ {"EMPTY_PRIMITIVE_ID_1b", nullptr, 1},
     /* 028 */ {"EMPTY_PRIMITIVE_ID_1c", nullptr, 1},
-    /* 029 */ {"MMISMS_BEGIN_SMS_MODE_REQ_ID", nullptr, 1},
-    /* 030 */ {"MMISMS_END_SMS_MODE_REQ_ID", nullptr, 1},
-    /* 031 */ {"MMISMS_ACKNOWLEDGE_MSG_RSP_ID", nullptr, 1},
+    /* 029 */ {"MMISMS_BEGIN_SMS_MODE_REQ_ID", MMIsms_Parser, 1},
+    /* 030 */ {"MMISMS_END_SMS_MODE_REQ_ID", MMIsms_Parser, 1},
+    /* 031 */ {"MMISMS_ACKNOWLEDGE_MSG_RSP_ID", MMIsms_Parser, 1},
     /* 032 */ {"MMISMS_MESSAGE_LIST_CNF_ID", nullptr, 1},
     /* 033 */ {"MMISMS_MESSAGE_CNF_ID", Prim_Mmi0705_MessageCnf_Parser, 1},
     /* 034 */ {"MMISMS_GET_MESSAGE_FAILURE_CNF_ID", Prim_Mmi0705_GetMessage_FailureCnf_Parser, 1},
