@@ -42,6 +42,7 @@ struct UpgradeRun {
     bool port_held = false;
     int held_port = 0;
     const FirmwareImage* image = nullptr;
+    HardwareRow hardware{};  // the row found by the check that started the upgrade
     SectorRecord info_record;
     SectorRecord current_record;
     int next_sector = 0;
@@ -64,5 +65,7 @@ bool upgrade_progress(int& position);
 bool upgrade_active();
 // Releases the held port, clears active, state Idle.
 void end_upgrade();
+// Closes a port still held when no upgrade is active (the connection check calls it).
+void upgrade_release_port();
 // The run, read-only (for checks).
 const UpgradeRun& upgrade_run();
