@@ -397,6 +397,8 @@ void MainWindow::report_progress(int position) {
     if (!terminal_report_) return;
     const UpgradeRun& run = upgrade_run();
     const std::string line = terminal_progress_line(position, run.sector_number, run.sector_count);
+    if (line == last_progress_line_) return;  // rewrite the line only when it changes
+    last_progress_line_ = line;
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     progress_shown_ = true;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QTimer>
+#include <string>
 
 #include "CommandLine.h"
 #include "FirmwareImage.h"
@@ -86,6 +87,7 @@ private:
     bool unattended_ = false;
     bool terminal_report_ = false;
     bool progress_shown_ = false;  // a progress line is on the terminal
+    std::string last_progress_line_;
     bool finished_ = false;  // an unattended outcome has closed the window
     int exit_code_ = EXIT_DEFAULT;
     const FirmwareImage* image_ = nullptr;

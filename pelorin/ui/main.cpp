@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "UtilitiesDialog.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     if (settings.unattended) qInstallMessageHandler(quiet_messages);
     QApplication app(argc, argv);
     const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
+
+    if (settings.utilities && !settings.unattended) return run_utilities(settings);
 
     MainWindow window(settings);
     window.set_terminal_report(settings.unattended && headless && isatty(STDERR_FILENO) == 1);

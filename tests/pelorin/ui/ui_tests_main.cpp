@@ -14,6 +14,8 @@ std::unique_ptr<QObject> make_outcome_test();
 std::unique_ptr<QObject> make_progress_bar_test();
 std::unique_ptr<QObject> make_main_window_test();
 std::unique_ptr<QObject> make_unattended_test();
+std::unique_ptr<QObject> make_utilities_test();
+std::unique_ptr<QObject> make_utilities_dialog_test();
 
 RecordedBoxes& recorded_boxes() {
     static RecordedBoxes boxes;
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
     const std::vector<Suite> suites{
         {"CommandLineTest", make_command_line_test}, {"OutcomeTest", make_outcome_test},
         {"ProgressBarTest", make_progress_bar_test}, {"MainWindowTest", make_main_window_test},
-        {"UnattendedTest", make_unattended_test},
+        {"UnattendedTest", make_unattended_test},     {"UtilitiesTest", make_utilities_test},
+        {"UtilitiesDialogTest", make_utilities_dialog_test},
     };
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     std::vector<char*> rest{argv[0]};
