@@ -1,6 +1,7 @@
 // Connection check against the simulated handset: a phone already in its boot loader, a phone
 // running its firmware found by the baud-rate search, the IMEI check, hardware identification
-// and every failure with its log text; the AT probe against a line the test plays itself.
+// and the failures with their log texts (a phone silent at every rate is in upgrade_test.cpp);
+// the AT probe against a line the test plays itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,18 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "*** Initial ping fails ***\r\n"
                  "Trying 19200 baud - succeeded\r\n"
                  "Upgrade not permitted for this phone type\r\n"},
-        FailCase{"NoAnswerAtAnyRate", [](SimConfig& c) { c.at_rate = 57600; }, 115200, false,
-                 ConnResult::CONN_NO_PHONE,
-                 "*** Initial ping fails ***\r\n"
-                 "Trying 19200 baud - failed\r\n"
-                 "Trying 115200 baud - failed\r\n"
-                 "Trying 38400 baud - failed\r\n"
-                 "Trying 9600 baud - failed\r\n"
-                 "Trying 4800 baud - failed\r\n"
-                 "Trying 2400 baud - failed\r\n"
-                 "Trying 1200 baud - failed\r\n"
-                 "Trying 600 baud - failed\r\n"
-                 "*** Couldn't find baud rate ***\r\n"},
         FailCase{"BootLoaderSilentAfterRestart", [](SimConfig& c) { c.boot_rate = 57600; }, 115200, false,
                  ConnResult::CONN_NO_PHONE,
                  "*** Initial ping fails ***\r\n"
