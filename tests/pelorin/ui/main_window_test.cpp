@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(recorded_boxes().messages, QStringList{});
     }
 
+    // -b 921600 -p 3: the first PING goes at 115200, programming runs at 921600.
+    void programs_at_the_chosen_rate() {
+        SimConfig config;
+        config.start_in_boot = true;
+        config.erase_ms = 20;
+        ToolSettings s = settings_for_sim(config);
+        QVERIFY(sim);
+        std::string error;
+        QVERIFY(parse_command_line("-b 921600 -p 3", s, error));
+        port_set_device(3, s.device);
+        MainWindow w(s);
+        QCOMPARE(w.port_list()->currentIndex(), 2);
+        w.on_upgrade();
+        QVERIFY(w.upgrading());
+        for (int i = 0; i < 4; ++i) QVERIFY(w.on_idle());
+        std::vector<int> rates;
+        for (const SimEvent& e : sim_events(*sim))
+            if (e.kind == SimEventKind::Command) rates.push_back(e.rate);
+        QVERIFY(!rates.empty());
+        QCOMPARE(rates.front(), 115200);
+        QCOMPARE(rates.back(), 921600);
+        end_upgrade();
+        port_set_device(3, "");
+    }
+
     void failure_during_programming() {
         SimConfig config;
         config.start_in_boot = true;
