@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -491,6 +492,44 @@ private slots:
         QCOMPARE(d.size_field()->text(), QString("12-3"));  // size: decimal entry
         QTest::keyClicks(d.flash_field(), "0x1g0");
         QCOMPARE(d.flash_field()->text(), QString("0x10"));  // addresses: hexadecimal entry
+    }
+
+    // -u: the phone is reached, the port stays open while the dialog is up, closed after Done.
+    void run_from_the_command_line_data() {
+        QTest::addColumn<int>("hardware_id");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("phone reached") << 8 << 0 << QStringList{};
+        QTest::newRow("unsupported phone") << 11 << 5
+                                           << QStringList{"Programmer does not support this phone hardware version"};
+    }
+    void run_from_the_command_line() {
+        QFETCH(int, hardware_id);
+        QFETCH(int, result);
+        QFETCH(QStringList, messages);
+        SimConfig config;
+        config.start_in_boot = true;
+        config.hardware_id = static_cast<uint16_t>(hardware_id);
+        auto sim = start_handset(config);
+        QVERIFY(sim);
+        ToolSettings settings;
+        std::string error;
+        QVERIFY(parse_command_line("-u -p 7 -d " + sim_device(*sim), settings, error));
+        QVERIFY(settings.utilities);
+        bool open_while_shown = false;
+        QTimer closer;  // local, so it can never fire after this test
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&] {
+            open_while_shown = port_is_open(7) && bl_port() == 7 && bl_ping();
+            if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->accept();
+        });
+        closer.start(300);
+        QCOMPARE(run_utilities(settings), result);
+        QCOMPARE(open_while_shown, result == 0);
+        QVERIFY(!port_is_open(7));
+        QCOMPARE(recorded_boxes().messages, messages);
+        port_set_device(7, "");
+        sim_stop(*sim);
     }
 
     // Send through the dialog, the response box, Clear and Copy.
