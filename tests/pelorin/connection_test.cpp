@@ -4,6 +4,8 @@
 // the AT probe against a line the test plays itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -64,6 +66,8 @@ struct IdCase {
     const char* log;
     int row;  // -1: none
 };
+// Shown by its name in test listings.
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.name; }
 
 class HardwareIdTest : public ConnectionTest, public ::testing::WithParamInterface<IdCase> {};
 
@@ -150,6 +154,7 @@ struct FailCase {
     ConnResult result;
     const char* log;
 };
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectionFailureTest : public ConnectionTest, public ::testing::WithParamInterface<FailCase> {};
 
@@ -205,6 +210,7 @@ struct ProbeCase {
     std::string answer;
     bool ok;
 };
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class AtProbeTest : public ::testing::TestWithParam<ProbeCase> {
 protected:

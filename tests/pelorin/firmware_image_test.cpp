@@ -1,6 +1,8 @@
 // Firmware image lookups, sector marking, sector buffers, the sector table and the info block.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,8 @@ struct ByteCase {
     uint32_t address;
     int expected;  // -1: absent
 };
+// Shown by its name in test listings.
+void PrintTo(const ByteCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageByteAt : public ::testing::TestWithParam<ByteCase> {};
 
@@ -97,6 +101,7 @@ struct StringCase {
     size_t limit;
     bool ok;
 };
+void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageStringAt : public ::testing::TestWithParam<StringCase> {};
 
@@ -171,6 +176,7 @@ struct SizeCase {
     uint32_t address;
     uint32_t size;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class FlashSectorSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -220,6 +226,7 @@ struct HardwareCase {
     int id;
     int row;  // -1: unsupported
 };
+void PrintTo(const HardwareCase& c, std::ostream* os) { *os << c.name; }
 
 class FindHardware : public ::testing::TestWithParam<HardwareCase> {};
 
@@ -358,6 +365,7 @@ struct ValidCase {
     bool fix_checksum;
     bool valid;
 };
+void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
 
 class InfoBlockValid : public ::testing::TestWithParam<ValidCase> {};
 

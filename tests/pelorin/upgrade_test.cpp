@@ -4,6 +4,8 @@
 // real ones; the simulated erase takes 900 ms, so a write that came too early would show.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -232,6 +234,8 @@ struct StepFailCase {
     std::string log;    // after the connection lines
     bool info_erased;   // the info block sector is left erased
 };
+// Shown by its name in test listings.
+void PrintTo(const StepFailCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgrammingFailureTest : public UpgradeTest, public ::testing::WithParamInterface<StepFailCase> {};
 
@@ -304,6 +308,7 @@ struct StartFailCase {
     StartResult result;
     const char* log;
 };
+void PrintTo(const StartFailCase& c, std::ostream* os) { *os << c.name; }
 
 class StartFailureTest : public UpgradeTest, public ::testing::WithParamInterface<StartFailCase> {};
 
