@@ -50,7 +50,7 @@ const FirmwareImage* select_image(const FirmwareImage* current);
 
 struct SectorTotals {
     int sector_count = 0;  // used sectors + 1 (the info block)
-    long total_bytes = 0;  // lengths of the used sectors + the info block sector's length
+    int64_t total_bytes = 0;  // lengths of the used sectors + the info block sector's length
 };
 // Sets the used flag of every sector of the table that holds a data byte of the image.
 SectorTotals mark_used_sectors(const FirmwareImage& image, SectorTable& table, uint32_t info_length);

@@ -49,8 +49,9 @@ struct UpgradeRun {
     int sector_number = 0;
     int chunk_count = 0;
     int64_t erase_start = 0;  // steady clock, ms
-    long total_sent = 0;
-    long total_bytes = 0;
+    // Progress multiplies by 1000: the carried image's 2170880 bytes times 1000 need more than 32 bits.
+    int64_t total_sent = 0;
+    int64_t total_bytes = 0;
     int sector_count = 0;
     std::array<uint8_t, SECTOR_BUFFER_SIZE> sector_buffer{};
 };

@@ -216,7 +216,8 @@ TEST_F(UpgradeTest, WholeUpgradeOfTheCarriedImage) {
     EXPECT_EQ(commands[332].size, 0x2000u);
     EXPECT_EQ(commands[333].name, "BOOT");
 
-    // Progress: 0 until the first chunk, never back, 1000 after the last chunk.
+    // Progress: 0 until the first chunk, never back (total sent x 1000 outgrows 32 bits near the
+    // end), 1000 after the last chunk.
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.front(), 0);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
@@ -399,7 +400,7 @@ TEST_F(UpgradeTest, SecondStartAndCheckWhileRunningChangeNothing) {
     ASSERT_EQ(start_upgrade(PORT, RATE, &small_image), StartResult::UPGRADE_STARTED);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(upgrade_step());  // into the first sector's chunks
     const UpgradeState state = upgrade_run().state;
-    const long sent = upgrade_run().total_sent;
+    const int64_t sent = upgrade_run().total_sent;
     const long received = sim_bytes_received(sim());
     const HardwareRow* row = current_hardware();
     captured_log().clear();
