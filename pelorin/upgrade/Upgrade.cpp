@@ -28,7 +28,7 @@ bool fail(const char* message) {
 }
 
 // One WRITEBUFF of the next chunk of the current sector, to the same offset of the phone's
-// download buffer. True when the last chunk of the sector has gone.
+// download buffer; sector_done tells whether it was the sector's last chunk.
 bool send_chunk(bool& sector_done) {
     const uint32_t chunk = run.hardware.transfer_chunk;
     const uint32_t offset = static_cast<uint32_t>(run.chunk_count) * chunk;
