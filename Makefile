@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 # Debian packages the build and the tests need.
-PACKAGES   = cmake make g++ libgtest-dev xxd time clang libclang-rt-14-dev
+PACKAGES   = cmake make g++ libgtest-dev xxd time clang libclang-rt-14-dev qt6-base-dev
 
 .PHONY: setup build run test test-plain test-asan test-fuzz clean
 

@@ -344,7 +344,12 @@ void at_answer(HandsetSim& sim, const std::string& text) {
 }
 
 void at_ok(HandsetSim& sim) { at_answer(sim, "\r\nOK\r\n"); }
-void at_imei(HandsetSim& sim) { at_answer(sim, "\r\n" + sim.config.imei + "\r\n\r\nOK\r\n"); }
+void at_imei(HandsetSim& sim) {
+    if (!sim.config.imei_reply.empty())
+        at_answer(sim, sim.config.imei_reply);
+    else
+        at_answer(sim, "\r\n" + sim.config.imei + "\r\n\r\nOK\r\n");
+}
 void at_restart_boot(HandsetSim& sim) { restart_into(sim, SimMode::BootLoader); }
 
 struct AtCommandRow {

@@ -62,6 +62,7 @@ enum class SimMode { At, BootLoader };
 
 struct SimConfig {
     std::string imei = "300014001234567";  // answer to AT+CGSN (15 digits)
+    std::string imei_reply;  // when set, the whole answer to AT+CGSN instead (a garbled IMEI)
     int at_rate = 19200;    // AT commands are answered only at this line rate (0: any rate)
     int boot_rate = 0;      // the boot loader answers only at this rate (0: any rate)
     bool start_in_boot = false;

@@ -1,0 +1,34 @@
+// Pelorin's command line: -a (unattended), -b RATE, -p PORT, plus -d DEVICE (the serial device
+// behind the chosen port) and -u (open the Utilities dialog instead of the main window).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Programming rates selectable with -b, by index.
+constexpr std::array<int, 8> programming_rates{9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
+constexpr int DEFAULT_RATE_INDEX = 4;  // 115200
+constexpr int PORT_FIRST = 1;
+constexpr int PORT_LAST = 16;
+constexpr int WORD_MAX = 999;     // longest word of the command line
+constexpr int EXIT_DEFAULT = 8;   // exit code unless an unattended run set another
+
+struct ToolSettings {
+    int port = 1;
+    int rate_index = DEFAULT_RATE_INDEX;
+    bool unattended = false;
+    bool utilities = false;
+    std::string device;  // empty: the port's default device
+};
+
+// Index of a rate in programming_rates, -1 when it is not there.
+int rate_index_of(long rate);
+
+// Parses a whole command line (without the program name). On an error returns false with the
+// text to show; settings then hold whatever was parsed before the error.
+bool parse_command_line(std::string_view text, ToolSettings& settings, std::string& error);
+
+// The arguments of main() as one command line: each argument a token, those holding blanks
+// (and no quote) put in quotes so that they stay one word.
+std::string join_arguments(int argc, const char* const* argv);

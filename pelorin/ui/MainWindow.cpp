@@ -1,0 +1,437 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "Connection.h"
+#include "Outcome.h"
+#include "SerialPort.h"
+#include "TerminalReport.h"
+#include "TextProgressBar.h"
+#include "ToolLog.h"
+#include "Upgrade.h"
+
+namespace {
+
+void default_message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, MAIN_TITLE, text, QMessageBox::Ok);
+}
+
+bool default_ask_yes_no(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, MAIN_TITLE, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+bool default_open_url(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+// The program's icon: a handset outline with a downward arrow, drawn rather than loaded.
+QIcon tool_icon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 80, 160));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 2, 16, 28), 4, 4);
+    p.setBrush(Qt::white);
+    QPainterPath arrow;
+    arrow.moveTo(13, 8);
+    arrow.lineTo(19, 8);
+    arrow.lineTo(19, 15);
+    arrow.lineTo(22, 15);
+    arrow.lineTo(16, 23);
+    arrow.lineTo(10, 15);
+    arrow.lineTo(13, 15);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+    p.end();
+    return QIcon(pixmap);
+}
+
+// The port list's popup shows, right of each entry, the serial device behind it.
+class PortDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString device = index.data(Qt::ToolTipRole).toString();
+        painter->save();
+        painter->setPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
+                                                               : option.palette.placeholderText().color());
+        painter->drawText(option.rect.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, device);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += option.fontMetrics.horizontalAdvance(index.data(Qt::ToolTipRole).toString()) + 24;
+        return size;
+    }
+};
+
+QString port_entry_text(int port) {
+    return port == 1 ? QStringLiteral("COM1  (default)") : QStringLiteral("COM%1").arg(port);
+}
+
+}  // namespace
+
+WindowHooks& window_hooks() {
+    static WindowHooks hooks{default_message, default_ask_yes_no, default_open_url};
+    return hooks;
+}
+
+QDialog* make_about_box(QWidget* parent) {
+    auto* box = new QDialog(parent);
+    box->setWindowTitle(QString::asprintf("Zenthar Firmware Upgrade Tool   v%d.%d", PROGRAMMER_VERSION_MAJOR,
+                                          PROGRAMMER_VERSION_MINOR));
+    box->setWindowIcon(tool_icon());
+    auto* icon = new QLabel(box);
+    icon->setPixmap(tool_icon().pixmap(32, 32));
+    auto* name = new QLabel(QStringLiteral("Zenthar Phone Upgrade Tool"), box);
+    name->setObjectName("about_name");
+    auto* rights = new QLabel(QStringLiteral("Copyright (C) Zenthar Satellite Communications. All rights reserved."), box);
+    rights->setObjectName("about_rights");
+    // The link label: underlined blue text on a transparent background, a hand cursor, and a
+    // click opens the address in the desktop's browser.
+    auto* link = new QLabel(box);
+    link->setObjectName("about_link");
+    link->setTextFormat(Qt::RichText);
+    link->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
+                      .arg(QString::fromLatin1(MAKER_ADDRESS)));
+    link->setAttribute(Qt::WA_TranslucentBackground);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    QObject::connect(link, &QLabel::linkActivated, box, [](const QString& url) { window_hooks().open_url(QUrl(url)); });
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+    QObject::connect(ok, &QDialogButtonBox::accepted, box, &QDialog::accept);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(name);
+    text->addWidget(rights);
+    text->addWidget(link);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(text);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(top);
+    layout->addWidget(ok);
+    return box;
+}
+
+QString version_line_for(const FirmwareImage* image) {
+    static char version[2000];
+    if (image == nullptr || !image_string_at(*image, IMAGE_CP_VERSION_PTR, version, sizeof version)) return {};
+    return QStringLiteral("Phone will be upgraded to version ") + QString::fromLatin1(version);
+}
+
+MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), unattended_(settings.unattended), image_(carried_image()) {
+    setWindowTitle(MAIN_TITLE);
+    setWindowIcon(tool_icon());
+    if (!settings_.device.empty()) port_set_device(settings_.port, settings_.device);
+
+    // "PC Connection to Phone"
+    auto* connection = new QGroupBox(QStringLiteral("PC Connection to Phone"), this);
+    auto* port_label = new QLabel(QStringLiteral("COM Port"), connection);
+    port_list_ = new QComboBox(connection);
+    port_list_->setItemDelegate(new PortDelegate(port_list_));
+    for (int port = PORT_FIRST; port <= PORT_LAST; ++port) {
+        port_list_->addItem(port_entry_text(port));
+        port_list_->setItemData(port - 1, QString::fromStdString(port_device(port)), Qt::ToolTipRole);
+    }
+    port_list_->setMinimumContentsLength(16);
+    port_label->setBuddy(port_list_);
+    check_ = new QPushButton(QStringLiteral("&Check connection"), connection);
+    auto* connection_row = new QHBoxLayout(connection);
+    connection_row->addWidget(port_label);
+    connection_row->addWidget(port_list_, 1);
+    connection_row->addWidget(check_);
+
+    // "Upgrade Phone"
+    auto* upgrade_group = new QGroupBox(QStringLiteral("Upgrade Phone"), this);
+    upgrade_ = new QPushButton(QStringLiteral("&Upgrade"), upgrade_group);
+    progress_ = new TextProgressBar(upgrade_group);
+    progress_->setMinimumWidth(260);
+    version_ = new QLabel(QStringLiteral("Phone will be upgraded to latest firmware"), upgrade_group);
+    auto* upgrade_row = new QHBoxLayout;
+    upgrade_row->addWidget(upgrade_);
+    upgrade_row->addWidget(progress_, 1);
+    auto* upgrade_column = new QVBoxLayout(upgrade_group);
+    upgrade_column->addLayout(upgrade_row);
+    upgrade_column->addWidget(version_);
+
+    // bottom row
+    about_ = new QPushButton(QStringLiteral("&About..."), this);
+    utilities_ = new QPushButton(QStringLiteral("Utilities..."), this);
+    help_ = new QPushButton(QStringLiteral("Help"), this);
+    help_->setVisible(false);  // hidden in the layout; its handler stays wired
+    prevent_ = new QPushButton(QStringLiteral("Prevent Dload"), this);
+    exit_ = new QPushButton(QStringLiteral("Exit"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(about_);
+    bottom->addWidget(utilities_);
+    bottom->addWidget(help_);
+    bottom->addWidget(prevent_);
+    bottom->addStretch(1);
+    bottom->addWidget(exit_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(connection);
+    layout->addWidget(upgrade_group);
+    layout->addLayout(bottom);
+
+    connect(check_, &QPushButton::clicked, this, [this] { on_check_connection(); });
+    connect(upgrade_, &QPushButton::clicked, this, [this] { on_upgrade(); });
+    connect(about_, &QPushButton::clicked, this, [this] { on_about(); });
+    connect(help_, &QPushButton::clicked, this, [this] { on_help(); });
+    connect(exit_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(&idle_timer_, &QTimer::timeout, this, [this] { idle_tick(); });
+    idle_timer_.setInterval(0);
+
+    // Window opening. There is no window-system menu to extend here: the About item goes into
+    // the window's context menu (right click anywhere on the window).
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* about_item = new QAction(QString::fromLatin1(ABOUT_MENU_TEXT), this);
+    about_item->setObjectName("about_item");
+    connect(about_item, &QAction::triggered, this, [this] { on_about(); });
+    addAction(separator);
+    addAction(about_item);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The note line sits above every control: the layout starts lower by the note's height.
+    note_font_ = QFont(QStringLiteral("Sans Serif"));
+    note_font_.setStyleHint(QFont::SansSerif);
+    note_font_.setPixelSize(14);
+    note_font_.setBold(true);
+    note_height_ = QFontMetrics(note_font_).height();
+    QMargins margins = layout->contentsMargins();
+    margins.setTop(margins.top() + note_height_);
+    layout->setContentsMargins(margins);
+    // The window is at least as wide as the note, so the note is never cut.
+    setMinimumWidth(QFontMetrics(note_font_).horizontalAdvance(QString::fromLatin1(NOTE_TEXT)) + 2 * margins.left());
+
+    const int index = settings_.port - 1;
+    port_list_->setCurrentIndex(index >= 0 && index < PORT_LAST ? index : 0);
+    progress_->setRange(0, PROGRESS_MAX);
+    progress_->setText(QStringLiteral(" "));
+    utilities_->setVisible(false);
+    prevent_->setVisible(false);
+
+    log_file_reset();
+    tool_log_set_window(true);
+    set_log_sink(tool_log);
+
+    const bool version_ok = update_version_line();
+    if (unattended_) {
+        auto_start_ = true;
+        idle_timer_.start();
+    }
+    if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(OUTCOME_BAD_FIRMWARE); });
+    adjustSize();
+}
+
+MainWindow::~MainWindow() {
+    if (upgrade_active()) end_upgrade();  // closing the window stops the upgrade where it is
+    set_log_sink(nullptr);
+    tool_log_set_window(false);
+}
+
+QRect MainWindow::note_rect() const {
+    const int width = QFontMetrics(note_font_).horizontalAdvance(QString::fromLatin1(NOTE_TEXT));
+    return {(this->width() - width) / 2, 5, width, note_height_};
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    const QRect rect = note_rect();
+    p.fillRect(rect, palette().button());
+    p.setFont(note_font_);
+    p.setPen(Qt::red);
+    p.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(NOTE_TEXT));
+}
+
+bool MainWindow::update_version_line() {
+    const QString line = version_line_for(image_);
+    if (line.isEmpty()) return false;
+    version_->setText(line);
+    return true;
+}
+
+void MainWindow::set_controls_enabled(bool enabled, bool with_exit) {
+    for (QWidget* w : {static_cast<QWidget*>(port_list_), static_cast<QWidget*>(upgrade_), static_cast<QWidget*>(check_),
+                       static_cast<QWidget*>(about_), static_cast<QWidget*>(utilities_), static_cast<QWidget*>(help_),
+                       static_cast<QWidget*>(prevent_)})
+        w->setEnabled(enabled);
+    if (with_exit) exit_->setEnabled(enabled);
+    // A check blocks this thread for seconds: show the disabled state before it starts.
+    if (!enabled) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::on_upgrade() {
+    const int index = port_list_->currentIndex();
+    if (index < 0 || index >= PORT_LAST) {
+        show_outcome(OUTCOME_NO_PORT);
+        return;
+    }
+    const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
+    set_controls_enabled(false, false);
+    const int code = static_cast<int>(check_connection(index + 1, rate));
+    if (code != 0) {
+        show_outcome(outcome_for_code(code));
+    } else {
+        image_ = select_image(image_);
+        if (!update_version_line()) show_outcome(OUTCOME_BAD_FIRMWARE);
+        if (finished_) {
+            // unattended: that outcome has already ended the run
+        } else if (image_ == nullptr) {
+            show_outcome(OUTCOME_BAD_FIRMWARE);
+        } else {
+            const int start = static_cast<int>(start_upgrade(index + 1, rate, image_));
+            if (start == 0) {
+                upgrading_ = true;
+                progress_->setPosition(0);
+                progress_->setText(QString());  // the bar shows the percentage
+                idle_timer_.start();
+                return;  // the controls stay disabled until the upgrade ends
+            }
+            show_outcome(outcome_for_code(start));
+        }
+    }
+    set_controls_enabled(true, true);
+}
+
+void MainWindow::on_check_connection() {
+    const int index = port_list_->currentIndex();
+    if (index < 0 || index >= PORT_LAST) {
+        show_outcome(OUTCOME_NO_PORT);
+        return;
+    }
+    const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
+    set_controls_enabled(false, true);
+    const int code = static_cast<int>(check_connection(index + 1, rate));
+    if (code == 0) {
+        image_ = select_image(image_);
+        update_version_line();
+        window_hooks().message(this, QStringLiteral("Connection to phone is OK"));
+    } else {
+        show_outcome(outcome_for_code(code));
+    }
+    set_controls_enabled(true, true);
+    check_->setFocus();
+}
+
+void MainWindow::on_about() {
+    QDialog* box = make_about_box(this);
+    box->exec();
+    delete box;
+}
+
+void MainWindow::on_help() {
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(HELP_PAGE);
+    const QFileInfo page(path);
+    if (!page.exists()) {
+        window_hooks().message(this, QStringLiteral("Help file is not available"));
+        return;
+    }
+    if (!window_hooks().open_url(QUrl::fromLocalFile(page.absoluteFilePath())))
+        window_hooks().message(
+            this, QStringLiteral("Could not launch HTML help.\n\nYou may need to install a web browser to view the help"));
+}
+
+bool MainWindow::on_idle() {
+    if (auto_start_) {
+        auto_start_ = false;
+        on_upgrade();
+        return false;
+    }
+    const bool stepped = upgrade_step();
+    if (!stepped && upgrading_) {
+        progress_->setPosition(PROGRESS_MAX);
+        progress_->setText(QStringLiteral("*** Upgrade FAILED ***"));
+        upgrading_ = false;
+        set_controls_enabled(true, true);
+        if (unattended_) show_outcome(OUTCOME_PROGRAMMING_FAILED);
+        return false;
+    }
+    int position = 0;
+    if (upgrade_progress(position)) {
+        progress_->setPosition(position);
+        report_progress(position);
+        return true;
+    }
+    if (upgrading_) {
+        progress_->setPosition(PROGRESS_MAX);
+        progress_->setText(QStringLiteral("Upgrade successful"));
+        upgrading_ = false;
+        set_controls_enabled(true, true);
+        if (unattended_) show_outcome(OUTCOME_OK);
+    }
+    return false;
+}
+
+void MainWindow::idle_tick() {
+    const bool more = on_idle();
+    // Qt has no idle message: the timer keeps ticking while an upgrade runs, so each step
+    // comes after the events that arrived meanwhile.
+    if (!more && !upgrading_ && !auto_start_) idle_timer_.stop();
+}
+
+void MainWindow::report_progress(int position) {
+    if (!terminal_report_) return;
+    const UpgradeRun& run = upgrade_run();
+    const std::string line = terminal_progress_line(position, run.sector_number, run.sector_count);
+    if (line == last_progress_line_) return;  // rewrite the line only when it changes
+    last_progress_line_ = line;
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    progress_shown_ = true;
+}
+
+void MainWindow::show_outcome(int type) {
+    if (unattended_) {
+        if (terminal_report_) {
+            const std::string text = terminal_outcome_text(type, progress_shown_);
+            std::fputs(text.c_str(), stderr);
+            std::fflush(stderr);
+        }
+        finish(type);
+        return;
+    }
+    const std::string text = outcome_message(type);
+    if (!text.empty()) window_hooks().message(this, QString::fromStdString(text));
+}
+
+void MainWindow::finish(int exit_code) {
+    exit_code_ = exit_code;
+    finished_ = true;
+    upgrading_ = false;
+    idle_timer_.stop();
+    if (upgrade_active()) end_upgrade();
+    QDialog::done(QDialog::Rejected);
+}
+
+void MainWindow::reject() {
+    if (upgrading_ && !window_hooks().ask_yes_no(this, QStringLiteral("An upgrade is in progress.\n\nAre you sure you want to abort?")))
+        return;
+    upgrading_ = false;
+    idle_timer_.stop();
+    if (upgrade_active()) end_upgrade();  // the upgrade stops where it is
+    QDialog::reject();
+}

@@ -1,0 +1,98 @@
+// The Utilities service console: every boot-loader command with hand-entered fields, FLASH
+// sector and info block read-back, and the download-buffer and robustness self-tests. Works on
+// the port already selected for the boot-loader protocol (open, phone in its boot loader).
+// Plain C++: the dialog feeds it the four numbers and shows what it writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Fields a command type uses (bit mask).
+constexpr unsigned FIELD_SIZE = 1;
+constexpr unsigned FIELD_BUFF = 2;
+constexpr unsigned FIELD_FLASH = 4;
+constexpr unsigned FIELD_MISC = 8;
+constexpr unsigned FIELD_DATA = 16;
+
+struct UtilCommandType {
+    std::string_view list_text;
+    std::string_view description;
+    unsigned fields;
+};
+
+enum UtilType : int {
+    UT_PING = 0,
+    UT_GETID,
+    UT_WRITEBUFF,
+    UT_READBUFF,
+    UT_CLEARBUFF,
+    UT_ERASECHIP,
+    UT_ERASESECT,
+    UT_WRITESECT,
+    UT_READSECT,
+    UT_READEEP,
+    UT_WRITELCD,
+    UT_BOOT,
+    UT_PROGRAM_SECTOR,
+    UT_READ_SECTOR,
+    UT_INVALID,
+    UT_BUFFER_TEST,
+    UT_FLASH_TEST,
+    UT_RANDOM_BYTES,
+    UT_READ_INFO_BLOCK,
+    UT_TYPE_COUNT
+};
+
+extern const std::array<UtilCommandType, UT_TYPE_COUNT> util_command_types;
+// The row of a type index; an index outside the table is taken as 0 (PING).
+const UtilCommandType& util_command_type(int index);
+
+constexpr size_t WRITE_BUFFER_SIZE = 65536;  // the write buffer, as big as the download RAM buffer
+
+struct DataPattern {
+    std::string_view list_text;
+    uint8_t (*byte_at)(size_t i);
+};
+extern const std::array<DataPattern, 6> data_patterns;
+// Fills the buffer with a pattern's bytes; no pattern (or an unknown one) gives 0x00.
+void fill_pattern(int pattern, std::span<uint8_t> buffer);
+
+// Number entry: mode 0 decimal (digits, '-', 'X'), 1 digits and 'X', 2 hexadecimal (digits,
+// A-F, 'X'), 3 binary digits and 'X', 4 names (letters, digits, '.', '[', ']'). Control
+// characters always pass; letters are compared in upper case.
+bool entry_accepts(int mode, char c);
+// The number of a field: modes 0 and 2 read decimal and hexadecimal, the others 0; an empty
+// or unreadable field gives 0.
+uint32_t read_number(int mode, std::string_view text);
+
+struct UtilFields {
+    uint32_t size = 0;
+    uint32_t buff_addr = 0;
+    uint32_t flash_addr = 0;
+    uint32_t misc = 0;
+    int pattern = -1;  // data pattern index, -1 none
+};
+
+// What a Send produced: text for the response box and the message boxes to show.
+struct UtilOutput {
+    std::string response;
+    std::vector<std::string> boxes;
+};
+
+void util_send(int type, const UtilFields& fields, UtilOutput& out);
+
+// The download-buffer test and its four phases (each false after printing its failure).
+constexpr int BUFFER_TEST_BLOCKS = 64;
+constexpr uint32_t BUFFER_TEST_BLOCK_SIZE = 1024;
+// Block written at step i and block read back at step j.
+int buffer_test_write_block(int i);
+int buffer_test_read_block(int j);
+bool buffer_test_clear(UtilOutput& out);
+bool buffer_test_verify_clear(UtilOutput& out);
+bool buffer_test_write(UtilOutput& out);
+bool buffer_test_verify_blocks(UtilOutput& out);
+void util_buffer_test(UtilOutput& out);

@@ -1,0 +1,179 @@
+#include "UtilitiesDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "BootLink.h"
+#include "Connection.h"
+#include "MainWindow.h"
+#include "Outcome.h"
+#include "SerialPort.h"
+#include "Utilities.h"
+
+QValidator::State EntryValidator::validate(QString& input, int&) const {
+    for (QChar c : input)
+        if (c.unicode() > 0x7F || !entry_accepts(mode_, static_cast<char>(c.unicode()))) return Invalid;
+    return Acceptable;
+}
+
+namespace {
+
+QLineEdit* number_field(int mode, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setValidator(new EntryValidator(mode, field));
+    return field;
+}
+
+uint32_t field_number(const QLineEdit* field, int mode) {
+    return read_number(mode, field->text().toStdString());
+}
+
+}  // namespace
+
+UtilitiesDialog::UtilitiesDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Utilities"));
+
+    auto* command = new QGroupBox(QStringLiteral("Command"), this);
+    type_ = new QComboBox(command);
+    for (const UtilCommandType& row : util_command_types)
+        type_->addItem(QString::fromLatin1(row.list_text.data(), static_cast<int>(row.list_text.size())));
+    description_ = new QPlainTextEdit(command);
+    description_->setReadOnly(true);
+    description_->setMaximumHeight(60);
+    size_ = number_field(SIZE_ENTRY_MODE, command);
+    buff_ = number_field(BUFF_ENTRY_MODE, command);
+    flash_ = number_field(FLASH_ENTRY_MODE, command);
+    misc_ = number_field(MISC_ENTRY_MODE, command);
+    data_ = new QComboBox(command);
+    for (const DataPattern& p : data_patterns)
+        data_->addItem(QString::fromLatin1(p.list_text.data(), static_cast<int>(p.list_text.size())));
+    data_->setCurrentIndex(-1);  // no pattern: zeros
+    send_ = new QPushButton(QStringLiteral("Send"), command);
+
+    auto* grid = new QGridLayout(command);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("type"), command), row, 0);
+    grid->addWidget(type_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("description"), command), row, 0, Qt::AlignTop);
+    grid->addWidget(description_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("size field"), command), row, 0);
+    grid->addWidget(size_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("buff_addr field"), command), row, 0);
+    grid->addWidget(buff_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("flash_addr field"), command), row, 0);
+    grid->addWidget(flash_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("misc field"), command), row, 0);
+    grid->addWidget(misc_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("data"), command), row, 0);
+    grid->addWidget(data_, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Empty fields will be assumed 0"), command), row, 0, 1, 2);
+    grid->addWidget(send_, row++, 2);
+
+    auto* response_group = new QGroupBox(QStringLiteral("Response"), this);
+    response_ = new QPlainTextEdit(response_group);
+    response_->setReadOnly(true);
+    response_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    response_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    response_->setMinimumSize(460, 220);
+    auto* clear = new QPushButton(QStringLiteral("Clear"), response_group);
+    auto* copy = new QPushButton(QStringLiteral("Copy"), response_group);
+    auto* response_buttons = new QHBoxLayout;
+    response_buttons->addWidget(clear);
+    response_buttons->addWidget(copy);
+    response_buttons->addStretch(1);
+    auto* response_layout = new QVBoxLayout(response_group);
+    response_layout->addWidget(response_);
+    response_layout->addLayout(response_buttons);
+
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(done);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(command);
+    layout->addWidget(response_group, 1);
+    layout->addLayout(bottom);
+
+    connect(type_, &QComboBox::currentIndexChanged, this, [this](int index) { select_type(index); });
+    connect(send_, &QPushButton::clicked, this, [this] { on_send(); });
+    connect(clear, &QPushButton::clicked, this, [this] { on_clear(); });
+    connect(copy, &QPushButton::clicked, this, [this] { on_copy(); });
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+
+    type_->setCurrentIndex(0);
+    select_type(0);
+}
+
+void UtilitiesDialog::select_type(int index) {
+    const UtilCommandType& type = util_command_type(index);
+    description_->setPlainText(QString::fromLatin1(type.description.data(), static_cast<int>(type.description.size())));
+    size_->setEnabled((type.fields & FIELD_SIZE) != 0);
+    buff_->setEnabled((type.fields & FIELD_BUFF) != 0);
+    flash_->setEnabled((type.fields & FIELD_FLASH) != 0);
+    misc_->setEnabled((type.fields & FIELD_MISC) != 0);
+    data_->setEnabled((type.fields & FIELD_DATA) != 0);
+}
+
+void UtilitiesDialog::on_send() {
+    UtilFields fields;
+    fields.size = field_number(size_, SIZE_ENTRY_MODE);
+    fields.buff_addr = field_number(buff_, BUFF_ENTRY_MODE);
+    fields.flash_addr = field_number(flash_, FLASH_ENTRY_MODE);
+    fields.misc = field_number(misc_, MISC_ENTRY_MODE);
+    fields.pattern = data_->currentIndex();
+    UtilOutput out;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    util_send(type_->currentIndex(), fields, out);
+    QApplication::restoreOverrideCursor();
+    append_response(out.response);
+    for (const std::string& box : out.boxes) window_hooks().message(this, QString::fromStdString(box));
+}
+
+void UtilitiesDialog::append_response(const std::string& text) {
+    if (text.empty()) return;
+    QString shown = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    response_->moveCursor(QTextCursor::End);
+    response_->insertPlainText(shown);
+    response_->moveCursor(QTextCursor::End);
+    response_->verticalScrollBar()->setValue(response_->verticalScrollBar()->maximum());
+}
+
+void UtilitiesDialog::on_clear() { response_->clear(); }
+
+void UtilitiesDialog::on_copy() {
+    response_->selectAll();
+    QApplication::clipboard()->setText(response_->toPlainText());
+}
+
+int run_utilities(const ToolSettings& settings) {
+    if (!settings.device.empty()) port_set_device(settings.port, settings.device);
+    const int rate = programming_rates[static_cast<size_t>(settings.rate_index)];
+    const int code = static_cast<int>(check_connection(settings.port, rate));
+    if (code != 0) {
+        const int type = outcome_for_code(code);
+        window_hooks().message(nullptr, QString::fromStdString(outcome_message(type)));
+        return type;
+    }
+    if (!port_open(settings.port, rate)) {
+        window_hooks().message(nullptr, QString::fromStdString(outcome_message(OUTCOME_NO_PORT)));
+        return OUTCOME_NO_PORT;
+    }
+    bl_set_port(settings.port);
+    UtilitiesDialog dialog;
+    dialog.exec();
+    bl_set_port(PORT_NULL);
+    port_close(settings.port);
+    return 0;
+}

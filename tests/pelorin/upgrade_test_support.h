@@ -1,0 +1,93 @@
+// Helpers of the upgrade-core tests: a log sink that collects every message, small firmware
+// images in the segment format, and a simulated handset reached through a port number.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FirmwareImage.h"
+#include "SerialPort.h"
+#include "link_test_support.h"
+
+// Everything the tool logged since the last clear.
+inline std::string& captured_log() {
+    static std::string text;
+    return text;
+}
+inline void capture_log(std::string_view text) { captured_log().append(text); }
+
+struct SegmentSpec {
+    uint32_t address;
+    std::vector<uint8_t> data;
+};
+
+// A blob of segments and the end header.
+inline std::vector<uint8_t> make_image(const std::vector<SegmentSpec>& segments, bool end_header = true) {
+    std::vector<uint8_t> blob;
+    auto be32 = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) blob.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    for (const SegmentSpec& s : segments) {
+        be32(s.address);
+        be32(static_cast<uint32_t>(s.data.size()));
+        blob.insert(blob.end(), s.data.begin(), s.data.end());
+    }
+    if (end_header) {
+        be32(0);
+        be32(0);
+    }
+    return blob;
+}
+
+inline FirmwareImage image_of(const std::vector<uint8_t>& blob) { return FirmwareImage{blob.data(), blob.size()}; }
+
+// n bytes that differ from erased FLASH and from one sector to the next.
+inline std::vector<uint8_t> filler(size_t n, unsigned seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 7 + (i >> 9) + seed * 31) % 251);
+    return v;
+}
+
+// The data segments of an image, as (address, bytes) pairs, read straight from the blob.
+inline std::vector<SegmentSpec> segments_of(const FirmwareImage& image) {
+    std::vector<SegmentSpec> out;
+    size_t pos = 0;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{image.bytes[at]} << 24) | (uint32_t{image.bytes[at + 1]} << 16) |
+               (uint32_t{image.bytes[at + 2]} << 8) | uint32_t{image.bytes[at + 3]};
+    };
+    while (pos + 8 <= image.size) {
+        const uint32_t address = be32(pos), length = be32(pos + 4);
+        if (address == 0 && length == 0) break;
+        pos += 8;
+        if (length > image.size - pos) break;
+        out.push_back({address, std::vector<uint8_t>(image.bytes + pos, image.bytes + pos + length)});
+        pos += length;
+    }
+    return out;
+}
+
+// A handset simulator on a pseudo-terminal reached through a symbolic link, so that it can be
+// found again after it hung up; the port number names the link.
+struct SimulatedPhone {
+    TempDir dir;
+    std::unique_ptr<HandsetSim> sim;
+    int port = 0;
+
+    bool start(int port_number, SimConfig config) {
+        port = port_number;
+        config.link_path = dir.file("phone");
+        sim = start_sim(config);
+        return sim && port_set_device(port, sim_device(*sim));
+    }
+    ~SimulatedPhone() {
+        port_close(port);
+        port_set_device(port, "");
+        if (sim) sim_stop(*sim);
+    }
+};
