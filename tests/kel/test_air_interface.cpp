@@ -305,8 +305,11 @@ TEST(MmContentBounds, IdentityLongerThanTheMessageIsCut) {
 
 TEST(MmContentBounds, LongestIdentityFitsItsDigitText) {
     // 255 identity octets announced and present: 1 + 2 x 254 digits.
-    std::vector<uint8_t> msg = {0x05, 0x19, 0xFF, 0x91};
-    msg.resize(2 + 1 + 255, 0x98);
+    std::vector<uint8_t> msg(2 + 1 + 255, 0x98);
+    msg[0] = 0x05;
+    msg[1] = 0x19;
+    msg[2] = 0xFF;
+    msg[3] = 0x91;
     std::string digits = "9";
     for (int i = 0; i < 254; ++i) digits += "89";
     EXPECT_EQ(carry(UP, msg, true),

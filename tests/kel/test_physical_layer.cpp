@@ -435,7 +435,10 @@ std::string plot_row(uint32_t time, uint32_t prop, std::initializer_list<Cell> c
     for (const auto& c : cells) matrix[c.cand][c.opportunity] = c.power;
     std::string row = std::to_string(time) + "\t" + std::to_string(prop);
     for (auto& r : matrix) {
-        for (int v : r) row += "\t" + std::to_string(v);
+        for (int v : r) {
+            row += '\t';
+            row += std::to_string(v);
+        }
     }
     return row + "\n";
 }
