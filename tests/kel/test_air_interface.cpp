@@ -66,6 +66,8 @@ struct NameCase {
     const char* type_name;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 class MessageNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(MessageNames, TypeLineFollowsTheDump) {
@@ -113,6 +115,8 @@ struct ContentCase {
     std::string type_and_content;  // from the message type line on
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 class MmContent : public testing::TestWithParam<ContentCase> {};
 
 TEST_P(MmContent, DecodedWithP) {

@@ -43,6 +43,8 @@ struct DecoderCase {
     std::string expected;  // decoder lines
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
 class PhysicalLayerDecoders : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(PhysicalLayerDecoders, PrintFieldLines) {

@@ -35,6 +35,8 @@ struct OptionCase {
     std::string stdout_text;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 class OptionErrors : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(OptionErrors, MessageAndStatus) {
@@ -129,6 +131,8 @@ struct RecordCase {
     std::string expected;  // output after the header
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 class Records : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(Records, PrintAsDescribed) {
@@ -297,6 +301,8 @@ struct SortSizeCase {
     bool warning;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SortSizeCase& c, std::ostream* os) { *os << c.name; }
 class SortSize : public testing::TestWithParam<SortSizeCase> {};
 
 TEST_P(SortSize, WarnsOnlyOutOfRange) {

@@ -77,10 +77,11 @@ public:
     static fs::path wine() { return KEL_WINE; }
     static fs::path wineserver() { return wine().parent_path() / "wineserver"; }
 
-    // One wine session for every case: the prefix is made (or checked) once, and a persistent
-    // wineserver keeps every later start short.
+    // One wine session for every case: the prefix is made (or checked) once, and a wineserver that
+    // stays up between the cases (until the suite ends, or 30 s after its last client if the suite
+    // dies) keeps every later start short.
     static void SetUpTestSuite() {
-        std::string cmd = "'" + wineserver().string() + "' -p >/dev/null 2>&1; '" + wine().string() + "' '" +
+        std::string cmd = "'" + wineserver().string() + "' -p30 >/dev/null 2>&1; '" + wine().string() + "' '" +
                           KEL_WINDOWS_BINARY + "' -ver >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << "the Windows build does not start under wine64";
     }
