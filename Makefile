@@ -10,7 +10,7 @@ RELEASE_BUILD ?= build-release
 JOBS          ?= $(shell nproc)
 WINDOWS_KEL    = $(CURDIR)/$(WINDOWS_BUILD)/kel/kel.exe
 
-.PHONY: setup setup-test configure build run windows package install test test-plain test-asan test-fuzz \
+.PHONY: setup setup-test configure build run windows release package install test test-plain test-asan test-fuzz \
         test-package clean
 
 setup:
@@ -37,16 +37,19 @@ windows:
 	  -DKEL_WERROR=ON
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel
 
-# The Debian package(s) from a Release build of what is installed; warnings stop this build too.
-package: setup
-	./setup.sh test
+# A Release build of what is installed (no tests); warnings stop this build too.
+release: setup
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON -DKEL_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+
+# The Debian package(s): build-release/kel_<version>_<arch>.deb (and pelorin_... once it is built).
+package: release
+	./setup.sh test
 	cd $(RELEASE_BUILD) && cpack --config CPackConfig.cmake
 
 # Installs kel (and Pelorin once built) under PREFIX (default /usr/local).
 PREFIX ?= /usr/local
-install: package
+install: release
 	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
 
 test-plain: setup-test windows
