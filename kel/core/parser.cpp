@@ -5,7 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/types.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "buffer.h"
 #include "parse_interfaces.h"
@@ -16,6 +23,7 @@ ParseInfo parse_info;
 char ini_filename[80] = "kel.ini";
 int sort_flag = 0;
 int sort_size = 1;
+const char* input_name = "standard input";
 
 namespace {
 
@@ -39,6 +47,21 @@ const char* option_argument(int argc, char** argv, int& i, const char* option) {
         end_run(-1);
     }
     return argv[++i];
+}
+
+// A directory opens for reading on some systems, yet every read of it fails, as does the first
+// read of some special files: such an input is refused like one that does not open.
+bool is_readable_input(FILE* f) {
+    const int fd = fileno(f);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+#ifndef _WIN32
+    if (S_ISREG(st.st_mode)) {
+        uint8_t probe = 0;  // read in place, so the reader still starts at the first byte
+        if (::pread(fd, &probe, 1, 0) < 0) return false;
+    }
+#endif
+    return true;
 }
 
 void replace_stream(FILE*& stream, FILE* opened, FILE* standard) {
@@ -82,12 +105,16 @@ void write_output_header(int argc, char** argv) {
     if (parse_info.output_format == 0) std::fprintf(out, "--------------------\n");
 }
 
-// Reads up to n bytes; 0 at the end of the input or on a read error.
-size_t read_input(int fd, uint8_t* dest, size_t n) {
+// Reads up to n bytes: the count, 0 at the end of the input, -1 on a read error.
+long read_input(int fd, uint8_t* dest, size_t n) {
     for (;;) {
-        ssize_t got = ::read(fd, dest, n);
-        if (got >= 0) return static_cast<size_t>(got);
-        if (errno != EINTR) return 0;
+#ifdef _WIN32
+        long got = ::_read(fd, dest, static_cast<unsigned>(n));
+#else
+        long got = static_cast<long>(::read(fd, dest, n));
+#endif
+        if (got >= 0) return got;
+        if (errno != EINTR) return -1;
     }
 }
 
@@ -176,11 +203,16 @@ void parse_cmd_line(int argc, char** argv) {
         } else if (!std::strcmp(arg, "-i")) {
             const char* name = option_argument(argc, argv, i, "-i");
             FILE* f = std::fopen(name, "rb");
+            if (f && !is_readable_input(f)) {
+                std::fclose(f);
+                f = nullptr;
+            }
             if (!f) {
                 std::printf("Error opening input file: %s\n", name);
                 end_run(-2);
             }
             replace_stream(parse_info.in_file, f, stdin);
+            input_name = name;
         } else if (!std::strcmp(arg, "-o")) {
             const char* name = option_argument(argc, argv, i, "-o");
             FILE* f = std::fopen(name, "w");
@@ -318,24 +350,30 @@ void parse_ini_file(const char* file_name) {
     std::fclose(f);
 }
 
-void parse_log_file() {
+bool parse_log_file() {
     static uint8_t read_buffer[READ_BUFFER_SIZE];
     int fd = fileno(parse_info.in_file);
     // Start at the beginning of a file; a pipe simply goes on from where it stands.
     ::lseek(fd, 0, SEEK_SET);
     size_t pos = 0, end = 0;
+    bool clean_end = true;
     for (;;) {
         if (pos < end) std::memmove(read_buffer, read_buffer + pos, end - pos);
         end -= pos;
         pos = 0;
         // Whatever was parsed reaches the reader of a live pipe before we wait for more input.
         kel_flush_outputs();
-        size_t got = read_input(fd, read_buffer + end, READ_BUFFER_SIZE - end);
-        if (got == 0) break;
-        end += got;
+        long got = read_input(fd, read_buffer + end, READ_BUFFER_SIZE - end);
+        if (got <= 0) {
+            clean_end = got == 0;
+            break;
+        }
+        end += static_cast<size_t>(got);
         pos = scan_records(read_buffer, pos, end);
     }
+    // The records read before a read error are still good: they are given out all the same.
     drain_sort_buffer();
+    return clean_end;
 }
 
 void drain_sort_buffer() {
@@ -346,6 +384,10 @@ void drain_sort_buffer() {
 }
 
 int kel_main(int argc, char** argv) {
+#ifdef _WIN32
+    // A log is binary: a text-mode standard input would turn CR LF into LF and stop at a 0x1A byte.
+    ::_setmode(::_fileno(stdin), _O_BINARY);
+#endif
     // Large buffers: the text is flushed before each read of input and at every exit.
     std::setvbuf(stdout, nullptr, _IOFBF, OUT_STREAM_BUFFER);
     parse_cmd_line(argc, argv);
@@ -356,7 +398,7 @@ int kel_main(int argc, char** argv) {
         std::printf("default sort size (%d) will be used instead.\n", MAX_SORT_BUFFER_SIZE);
     }
     if (!(parse_info.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY))) write_output_header(argc, argv);
-    parse_log_file();
+    const bool read_to_end = parse_log_file();
     if (parse_info.battery_log) {
         std::fprintf(parse_info.battery_log, "%s", parse_info.battery_pending_line);
         std::fclose(parse_info.battery_log);
@@ -365,5 +407,10 @@ int kel_main(int argc, char** argv) {
     kel_flush_outputs();
     if (parse_info.in_file != stdin) std::fclose(parse_info.in_file);
     if (parse_info.out_file != stdout) std::fclose(parse_info.out_file);
+    if (!read_to_end) {
+        // The input failed part way: the text above is not the whole log, which a clean end would claim.
+        std::fprintf(stderr, "Error reading input file: %s\n", input_name);
+        return -2;
+    }
     return 0;
 }

@@ -58,7 +58,12 @@ public:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
-    ~ScratchDir() { std::filesystem::remove_all(dir_); }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        // The per-process parent goes too once its last test directory is gone.
+        std::filesystem::remove(dir_.parent_path(), ignored);
+    }
     const std::filesystem::path& path() const { return dir_; }
     std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
 

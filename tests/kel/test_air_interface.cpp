@@ -66,6 +66,8 @@ struct NameCase {
     const char* type_name;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 class MessageNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(MessageNames, TypeLineFollowsTheDump) {
@@ -113,6 +115,8 @@ struct ContentCase {
     std::string type_and_content;  // from the message type line on
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 class MmContent : public testing::TestWithParam<ContentCase> {};
 
 TEST_P(MmContent, DecodedWithP) {
@@ -305,8 +309,11 @@ TEST(MmContentBounds, IdentityLongerThanTheMessageIsCut) {
 
 TEST(MmContentBounds, LongestIdentityFitsItsDigitText) {
     // 255 identity octets announced and present: 1 + 2 x 254 digits.
-    std::vector<uint8_t> msg = {0x05, 0x19, 0xFF, 0x91};
-    msg.resize(2 + 1 + 255, 0x98);
+    std::vector<uint8_t> msg(2 + 1 + 255, 0x98);
+    msg[0] = 0x05;
+    msg[1] = 0x19;
+    msg[2] = 0xFF;
+    msg[3] = 0x91;
     std::string digits = "9";
     for (int i = 0; i < 254; ++i) digits += "89";
     EXPECT_EQ(carry(UP, msg, true),

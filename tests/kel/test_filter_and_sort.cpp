@@ -50,6 +50,8 @@ struct IniCase {
 
 std::string error_at(int line) { return "An error occured parsing 'kel.ini' at line " + std::to_string(line) + ".\n"; }
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const IniCase& c, std::ostream* os) { *os << c.name; }
 class IniFilter : public testing::TestWithParam<IniCase> {};
 
 TEST_P(IniFilter, SelectsRecords) {
@@ -140,6 +142,8 @@ struct SortCase {
     std::string expected;  // records and warnings, in the order they reach standard output
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 class SortOrder : public testing::TestWithParam<SortCase> {};
 
 TEST_P(SortOrder, RecordsAndWarnings) {

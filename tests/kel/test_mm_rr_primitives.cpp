@@ -21,6 +21,8 @@ struct PrimCase {
     std::string lines;  // the decoder's lines, after the header and the dump
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const PrimCase& c, std::ostream* os) { *os << c.name; }
 class MmRrPrimitives : public testing::TestWithParam<PrimCase> {};
 
 TEST_P(MmRrPrimitives, PrintFields) {

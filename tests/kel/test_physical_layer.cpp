@@ -43,6 +43,8 @@ struct DecoderCase {
     std::string expected;  // decoder lines
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
 class PhysicalLayerDecoders : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(PhysicalLayerDecoders, PrintFieldLines) {
@@ -435,7 +437,10 @@ std::string plot_row(uint32_t time, uint32_t prop, std::initializer_list<Cell> c
     for (const auto& c : cells) matrix[c.cand][c.opportunity] = c.power;
     std::string row = std::to_string(time) + "\t" + std::to_string(prop);
     for (auto& r : matrix) {
-        for (int v : r) row += "\t" + std::to_string(v);
+        for (int v : r) {
+            row += '\t';
+            row += std::to_string(v);
+        }
     }
     return row + "\n";
 }

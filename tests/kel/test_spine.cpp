@@ -35,6 +35,8 @@ struct OptionCase {
     std::string stdout_text;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 class OptionErrors : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(OptionErrors, MessageAndStatus) {
@@ -62,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"IniWithoutName", "-ini", 255, "Must specify a filename after -ini option\n"},
         OptionCase{"BlogWithoutName", "-blog", 255, "Must specify a filename after -blog option\n"},
         OptionCase{"InputMissing", "-i missing.kel", 254, "Error opening input file: missing.kel\n"},
+        // Inputs that open but cannot be read are refused the same way, before anything is written.
+        OptionCase{"InputIsADirectory", "-i .", 254, "Error opening input file: .\n"},
+        OptionCase{"InputIsADirectoryAfterOutput", "-o out.txt -i /tmp", 254, "Error opening input file: /tmp\n"},
+        OptionCase{"InputUnreadable", "-i /proc/self/mem", 254, "Error opening input file: /proc/self/mem\n"},
         OptionCase{"OutputUncreatable", "-o no/such/dir.txt", 253, "Error opening output file: no/such/dir.txt\n"},
         OptionCase{"BlogUncreatable", "-blog no/such/b.csv", 253, "Error opening output file: no/such/b.csv\n"}),
     [](const auto& tp) { return std::string(tp.param.name); });
@@ -73,6 +79,49 @@ TEST(KelOptions, OutputFileErrorWritesNothingElse) {
     EXPECT_EQ(read_file(dir / "out.txt"), "");
 }
 
+TEST(KelOptions, DirectoryInputWritesNoOutputFile) {
+    ScratchDir dir;
+    auto r = dir.run("-o out.txt -i .");
+    EXPECT_EQ(r.status, 254);
+    EXPECT_EQ(read_file(dir / "out.txt"), "");
+}
+
+// A read that fails is no end of input: kel says so on standard error and ends with -2.
+TEST(KelInput, ReadErrorIsReported) {
+    ScratchDir dir;
+    // Standard input opened for writing only: every read of it fails.
+    std::string cmd = "cd '" + dir.path().string() + "' && " + KEL_BINARY +
+                      " -sort 0>>in.kel >stdout.txt 2>stderr.txt";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 254);
+    EXPECT_EQ(mask_stamp(read_file(dir / "stdout.txt")), NO_INI + header_for("-sort"));
+    EXPECT_EQ(read_file(dir / "stderr.txt"), "Error reading input file: standard input\n");
+}
+
+// The bundled sample shows the decoders at work, the carried messages' contents included.
+TEST(KelSample, DecodesCarriedMessagesWithP) {
+    ScratchDir dir;
+    auto r = dir.run("-p -i '" + std::string(KEL_SOURCE_DIR) + "/examples/sample.kel' -o out.txt");
+    EXPECT_EQ(r.status, 0);
+    std::string text = read_file(dir / "out.txt");
+    for (const char* line : {"    message type = (MM) LOCATION UPDATE ACCEPT\n"
+                             "    LAI:\n"
+                             "       MCC = 0x310\n"
+                             "       MNC = 0x12\n"
+                             "       LAC = 0x1234\n"
+                             "    length of mobile identity IE = 0x05\n"
+                             "    type of identity = TMSI\n"
+                             "    OEI = 0\n"
+                             "    identity digits =     10203040\n"
+                             "    follow on proceed IE (0xA1)\n"
+                             "   Allocation Sequence Number: 100\n",
+                             "    message type = (MM) LOCATION UPDATE REQUEST\n"
+                             "    updating type = periodic updating\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+}
+
 // ---- Records through the reader and the dispatcher -----------------------------------------
 
 struct RecordCase {
@@ -82,6 +131,8 @@ struct RecordCase {
     std::string expected;  // output after the header
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 class Records : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(Records, PrintAsDescribed) {
@@ -250,6 +301,8 @@ struct SortSizeCase {
     bool warning;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SortSizeCase& c, std::ostream* os) { *os << c.name; }
 class SortSize : public testing::TestWithParam<SortSizeCase> {};
 
 TEST_P(SortSize, WarnsOnlyOutOfRange) {

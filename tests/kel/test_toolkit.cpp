@@ -15,7 +15,9 @@ namespace {
 // A primitive whose body is `body`, allocated exactly to its end, set as the current primitive.
 struct CurrentPrim {
     std::vector<uint8_t> bytes;
-    explicit CurrentPrim(const std::vector<uint8_t>& body) : bytes(12 + body.size()) {
+    // Not inlined: a caller that saw the exact allocation would have GCC warn about the reads past
+    // it that the accessors' bounds checks never let happen.
+    [[gnu::noinline]] explicit CurrentPrim(const std::vector<uint8_t>& body) : bytes(12 + body.size()) {
         bytes[2] = static_cast<uint8_t>(body.size() & 0xFF);
         bytes[3] = static_cast<uint8_t>(body.size() >> 8);
         if (!body.empty()) std::memcpy(bytes.data() + 12, body.data(), body.size());
