@@ -1,36 +1,12 @@
 // ATC_(MMI)CC_INTER (81): AT-command -> call-control primitives.
+#include "cc_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static constexpr const char* call_type_names[] = {"SPEECH",
-                                                  "UNRES_DIGITAL_INFO",
-                                                  "AUDIO_3_1KHZ",
-                                                  "FAX_GR_3",
-                                                  "SPEECH_FOLLOW_UNRES_DIGI_INFO",
-                                                  "INVALID_INFO_TRANS_CAP_5",
-                                                  "AUX_SPEECH",
-                                                  "SPEECH_FAX"};
-static constexpr const char* user_rate_names[] = {"UNDEFINED RATE",  "USER_RATE_300",   "USER_RATE_1200",
-                                                  "USER_RATE_2400",  "USER_RATE_4800",  "USER_RATE_9600",
-                                                  "USER_RATE_12000", "USER_RATE_1200_75"};
-static constexpr const char* modem_type_names[] = {"MODEM_TYPE_NONE",
-                                                   "MODEM_TYPE_V_21 (TELEPHONY)",
-                                                   "MODEM_TYPE_V_22",
-                                                   "MODEM_TYPE_V_22_BIS",
-                                                   "MODEM_TYPE_V_23 (TELEPHONY)",
-                                                   "MODEM_TYPE_V_26_TER",
-                                                   "MODEM_TYPE_V_32",
-                                                   "MODEM_TYPE_MODEM_FOR_UNDEF_IFACE",
-                                                   "MODEM_TYPE_AUTOBAUDING_TYPE_1"};
 static constexpr const char* ton_names[] = {"BCD_TYPE_UNKNOWN", "BCD_TYPE_INTERNATIONAL_NUM", "BCD_TYPE_NATIONAL_NUM",
                                             "BCD_TYPE_NETWORK_SPECIFIC_NUM", "BCD_TYPE_DEDICATED_PAD"};
 static constexpr const char* npi_names[] = {"BCD_PLAN_UNKNOWN", "BCD_PLAN_ISDN (TELEPHONY)", "BCD_PLAN_DATA",
                                             "BCD_PLAN_TELEX",   "BCD_PLAN_NATIONAL",         "BCD_PLAN_PRIVATE"};
-static constexpr const char* stop_bit_names[] = {"NUM_STOP_BITS_1", "NUM_STOP_BITS_2"};
-static constexpr const char* data_bit_names[] = {"NUM_DATA_BITS_7", "NUM_DATA_BITS_8"};
-static constexpr const char* parity_names[] = {"ODD_PARITY",         "RESERVED_PARITY_1", "EVEN_PARITY",
-                                               "NO_PARITY",          "FORCED_TO_0_PARITY", "FORCED_TO_1_PARITY",
-                                               "RESERVED_PARITY_6", "RESERVED_PARITY_7"};
 static constexpr const char* atc_dp_client_type[] = {"ATC_CLIENT_TYPE_NO_DP", "ATC_CLIENT_TYPE_P_TO_P_DATA",
                                                      "ATC_CLIENT_TYPE_WAP"};
 

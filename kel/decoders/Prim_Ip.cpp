@@ -1,30 +1,11 @@
 // IP_INTER (168): interface-processor primitives.
+#include "body_tail.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "td_names.h"
 
-// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
-// and prints no line; an empty tail prints the label alone.
-KEL_DUMP_FORMAT(5)
-static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
-    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
-    if (count < 0) return;
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
-}
-
-static constexpr const char* mmiloc_feature_state[] = {"TD_MMILOC_FEATURE_STATE_OFF", "TD_MMILOC_FEATURE_STATE_ON"};
-static constexpr const char* td_ip_response_codes1[] = {"IP_RESPONSE_NO_ERROR",
-                                                        "IP_RESPONSE_PH_SIM_PIN_REQUIRED",
-                                                        "IP_RESPONSE_SIM_PIN_REQUIRED",
-                                                        "IP_RESPONSE_SIM_PUK_REQUIRED",
-                                                        "IP_RESPONSE_NO_PIN_REQUIRED",
-                                                        "IP_RESPONSE_INCORRECT_PASSWORD",
-                                                        "IP_RESPONSE_PIN_OPERATION_UNSUPPORTED",
-                                                        "IP_RESPONSE_PIN_ERROR",
-                                                        "IP_RESPONSE_PIN_UNABLE_TO_PROCESS",
-                                                        "IP_RESPONSE_INVALID_DATA",
-                                                        "IP_RESPONSE_OPERATION_NOT_SUPPORTED",
-                                                        "IP_RESPONSE_OPERATION_NOT_ALLOWED",
-                                                        "IP_RESPONSE_NETWORK_TIMEOUT"};
+// The response of the PIN status and PIN set confirmations.
+static constexpr const auto& td_ip_response_codes1 = td_ip_response_codes;
 static constexpr const char* td_ip_pin_status_codes1[] = {"IP_GEN_PIN_NO_CODE_PENDING",
                                                           "IP_GEN_PIN_RESERVED_1",
                                                           "IP_GEN_PIN_RESERVED_2",

@@ -2,31 +2,11 @@
 #include <iterator>
 
 #include "aud_shared.h"
+#include "body_tail.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "td_names.h"
 
-// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
-// and prints no line; an empty tail prints the label alone.
-KEL_DUMP_FORMAT(5)
-static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
-    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
-    if (count < 0) return;
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
-}
-
-static constexpr const char* td_ip_response_codes[] = {"IP_RESPONSE_NO_ERROR",
-                                                       "IP_RESPONSE_PH_SIM_PIN_REQUIRED",
-                                                       "IP_RESPONSE_SIM_PIN_REQUIRED",
-                                                       "IP_RESPONSE_SIM_PUK_REQUIRED",
-                                                       "IP_RESPONSE_NO_PIN_REQUIRED",
-                                                       "IP_RESPONSE_INCORRECT_PASSWORD",
-                                                       "IP_RESPONSE_PIN_OPERATION_UNSUPPORTED",
-                                                       "IP_RESPONSE_PIN_ERROR",
-                                                       "IP_RESPONSE_PIN_UNABLE_TO_PROCESS",
-                                                       "IP_RESPONSE_INVALID_DATA",
-                                                       "IP_RESPONSE_OPERATION_NOT_SUPPORTED",
-                                                       "IP_RESPONSE_OPERATION_NOT_ALLOWED",
-                                                       "IP_RESPONSE_NETWORK_TIMEOUT"};
 static constexpr const char* td_facility_types[] = {
     "TD_FACILITY_TYPE_CS", "TD_FACILITY_TYPE_SC", "TD_FACILITY_TYPE_FD", "TD_FACILITY_TYPE_AO",
     "TD_FACILITY_TYPE_OI", "TD_FACILITY_TYPE_OX", "TD_FACILITY_TYPE_AI", "TD_FACILITY_TYPE_IR",

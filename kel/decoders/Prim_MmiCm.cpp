@@ -3,17 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "body_tail.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-
-// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
-// and prints no line; an empty tail prints the label alone.
-KEL_DUMP_FORMAT(5)
-static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
-    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
-    if (count < 0) return;
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
-}
+#include "td_names.h"
 
 static constexpr const char* overall_call_state_names[] = {
     "TD_MMICC_OVERALL_C_S_CALLS_IDLE",
@@ -40,7 +33,7 @@ static constexpr const char* translate_mode[] = {"Satellite Mode", "Cellular Mod
 static constexpr const char* translate_cs_reason[] = {"Power On", "Power Off"};
 static constexpr const char* translate_cs_command[] = {"Sender ends control", "Receiver ends control"};
 static constexpr const char* menu_action_name[] = {"TD_MMIREG_ENTER_SECURITY_MENU", "TD_MMIREG_EXIT_SECURITY_MENU"};
-static constexpr const char* mute_state_names[] = {"TD_MMILOC_FEATURE_STATE_OFF", "TD_MMILOC_FEATURE_STATE_ON"};
+static constexpr const auto& mute_state_names = mmiloc_feature_state;
 static constexpr const char* step_direction[] = {"VOLUME_INCREMENT", "VOLUME_DECREMENT"};
 static constexpr const char* td_pb_storage_types[] = {"TD_PB_STORAGE_NONE", "TD_PB_STORAGE_FD", "TD_PB_STORAGE_LD",
                                                       "TD_PB_STORAGE_ME",   "TD_PB_STORAGE_MT", "TD_PB_STORAGE_SM"};

@@ -1,15 +1,7 @@
 // MMI_0705_INTER (145): user-interface primitives.
+#include "body_tail.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-
-// Hex dump of the body from `from` to its end. A body shorter than its fixed part has no tail to dump
-// and prints no line; an empty tail prints the label alone.
-KEL_DUMP_FORMAT(5)
-static void print_body_tail_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t from, const char* format) {
-    const int count = static_cast<int>(prim_size(prim)) - static_cast<int>(from);
-    if (count < 0) return;
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), from), format, count);
-}
 
 // One byte per label from body offset 0 on, each as "label = (0xNN)".
 template <size_t N>
