@@ -13,12 +13,7 @@
 
 namespace {
 
-using air_msg::content_octets;
-using air_msg::hi;
-using air_msg::HEX_DIGITS;
-using air_msg::lo;
-using air_msg::room_for;
-using air_msg::TERMINATED_LINE;
+using namespace air_msg;
 
 struct CodeName {
     uint8_t code;
@@ -238,7 +233,7 @@ void Prim_RrPeerToPeer_AccReqParser(const uint8_t* content, char* out, ParseInfo
         Kel_printf(state, out, "Reason For Access = unknown (0x%02X)\n", reason);
     }
     Kel_printf(state, out, "ZTU Power Class = %d dB\n", lo(o0));
-    air_msg::print_access_code(content, out, state);
+    print_access_code(content, out, state);
 
     char text[3 * 4 + 1];
     for (size_t i = 0; i < 4; ++i) {

@@ -17,12 +17,7 @@
 
 namespace {
 
-using air_msg::content_octets;
-using air_msg::hi;
-using air_msg::HEX_DIGITS;
-using air_msg::lo;
-using air_msg::room_for;
-using air_msg::TERMINATED_LINE;
+using namespace air_msg;
 
 constexpr const char* access_disposition_names[] = {
     "SBM_ADI_APPROVED", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown",
@@ -219,7 +214,7 @@ void Prim_Sbm_ArmParser(const uint8_t* content, char* out, ParseInfo* state, uin
         Kel_printf(state, out, "Reason For Access = unknown (0x%02X)\n", hi(o0));
     }
     Kel_printf(state, out, "ZTU Power Class = %d\n", lo(o0));
-    air_msg::print_access_code(content, out, state);
+    print_access_code(content, out, state);
     const unsigned revision = get_u8_at(state, content, 4);
     Kel_printf(state, out, "SBM Protocol Revision = %d\n", revision);
     const uint8_t* rev = msg_advance(state, content, ARM_COMMON_OCTETS);
