@@ -9,8 +9,11 @@
 #include <span>
 
 #include "Prim_Sbm.h"
+#include "air_msg_util.h"
 
 namespace {
+
+using namespace air_msg;
 
 struct CodeName {
     uint8_t code;
@@ -80,22 +83,8 @@ const char* code_name(std::span<const CodeName> table, uint8_t code) {
     return nullptr;
 }
 
-// Octets of the carried message from content on.
-size_t content_octets(const ParseInfo* state, const uint8_t* content) {
-    return in_msg(state, content) ? static_cast<size_t>(state->msg_end - content) : 0;
-}
-
-// The output text has the fixed size of out_bufr, and overflowing it ends the run. A list that a
-// damaged count makes longer than the room left is cut with the terminated note instead.
-constexpr char TERMINATED_LINE[] = "*** PRINT TERMINATED DUE TO BAD MSG ***\n";
-bool room_for(const char* out, size_t text) {
-    return std::strlen(out) + 4 + text + 4 + sizeof TERMINATED_LINE < OUT_BUFR_SIZE;
-}
 // The longest text of one channel option entry (three lines).
 constexpr size_t CHAN_OPT_ENTRY_MAX = 160;
-
-int hi(uint8_t octet) { return octet >> 4; }
-int lo(uint8_t octet) { return octet & 0x0F; }
 
 // n octets from p as "%02X " each.
 void spaced_hex(const ParseInfo* state, const uint8_t* p, size_t n, char* text, size_t size) {
@@ -244,10 +233,7 @@ void Prim_RrPeerToPeer_AccReqParser(const uint8_t* content, char* out, ParseInfo
         Kel_printf(state, out, "Reason For Access = unknown (0x%02X)\n", reason);
     }
     Kel_printf(state, out, "ZTU Power Class = %d dB\n", lo(o0));
-    const uint8_t o1 = get_u8_at(state, content, 1), o2 = get_u8_at(state, content, 2), o3 = get_u8_at(state, content, 3);
-    Kel_printf(state, out, "Access Code:  \n");
-    Kel_printf(state, out, "     Geopolitical entity = %d%d%d\n", lo(o1), hi(o1), lo(o2));
-    Kel_printf(state, out, "     Service Provider = %d%d\n", lo(o3), hi(o3));
+    print_access_code(content, out, state);
 
     char text[3 * 4 + 1];
     for (size_t i = 0; i < 4; ++i) {
@@ -439,7 +425,6 @@ void Prim_RrPeerToPeer_GsmPageRespParser(const uint8_t* content, char* out, Pars
     // Octets 7 to 5 + length, low digit first; an identity announced longer than the message ends its
     // digits with the terminated note instead of inventing zeros.
     static const char TERMINATED[] = " *** PRINT TERMINATED DUE TO BAD MSG ***";
-    static constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
     char digits[2 * 255 + sizeof TERMINATED];
     char* d = digits;
     const size_t octets = content_octets(state, content);

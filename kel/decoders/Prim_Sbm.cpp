@@ -5,6 +5,7 @@
 // are little-endian. The dispatcher has set msg_end to the end of the carried message whatever its
 // carrier counts, so the content length is the distance to msg_end.
 #include "Prim_Sbm.h"
+#include "air_msg_util.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include "prim_tables.h"
 
 namespace {
+
+using namespace air_msg;
 
 constexpr const char* access_disposition_names[] = {
     "SBM_ADI_APPROVED", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown",
@@ -84,25 +87,10 @@ constexpr uint8_t ARM_PAYLOAD_MARK = 5;
 constexpr int PAYLOAD_COUNT_MAX = 4093;
 constexpr size_t PAYLOAD_OCTETS_PER_LINE = 30;
 
-constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
-
-// The output text has the fixed size of out_bufr, and overflowing it ends the run. An element list
-// that a damaged message makes longer than the room left is cut with the terminated note instead.
-constexpr char TERMINATED_LINE[] = "*** PRINT TERMINATED DUE TO BAD MSG ***\n";
-bool room_for(const char* out, size_t text) {
-    return std::strlen(out) + 4 + text + 4 + sizeof TERMINATED_LINE < OUT_BUFR_SIZE;
-}
 // The longest text of one access decision element (the location grid code, four lines).
 constexpr size_t ADNM_ELEMENT_MAX = 128;
 
-int hi(uint8_t octet) { return octet >> 4; }
-int lo(uint8_t octet) { return octet & 0x0F; }
 int signed4(int nibble) { return nibble >= 8 ? nibble - 16 : nibble; }
-
-// Octets of the carried message from p on.
-size_t content_octets(const ParseInfo* state, const uint8_t* p) {
-    return in_msg(state, p) ? static_cast<size_t>(state->msg_end - p) : 0;
-}
 
 // The payload dump: 30 octets to a line, the lines after the first led by eight blanks. Each line is
 // its own piece (Kel_printf's four blanks and four of our own make the eight), so a payload of any
@@ -226,10 +214,7 @@ void Prim_Sbm_ArmParser(const uint8_t* content, char* out, ParseInfo* state, uin
         Kel_printf(state, out, "Reason For Access = unknown (0x%02X)\n", hi(o0));
     }
     Kel_printf(state, out, "ZTU Power Class = %d\n", lo(o0));
-    const uint8_t o1 = get_u8_at(state, content, 1), o2 = get_u8_at(state, content, 2), o3 = get_u8_at(state, content, 3);
-    Kel_printf(state, out, "Access Code:  \n");
-    Kel_printf(state, out, "     Geopolitical entity = %d%d%d\n", lo(o1), hi(o1), lo(o2));
-    Kel_printf(state, out, "     Service Provider = %d%d\n", lo(o3), hi(o3));
+    print_access_code(content, out, state);
     const unsigned revision = get_u8_at(state, content, 4);
     Kel_printf(state, out, "SBM Protocol Revision = %d\n", revision);
     const uint8_t* rev = msg_advance(state, content, ARM_COMMON_OCTETS);
