@@ -4,6 +4,7 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "uart_names.h"
 
 static constexpr const char* df_main_state_names[] = {
     "UART_DF_INITIALIZE_STATE",      "UART_DF_COMMAND_STATE",     "UART_DF_AUX_ONLINE_COMMAND_STATE",
@@ -16,7 +17,6 @@ static constexpr const char* df_baud_rates[] = {
     "BAUD_3600",  "BAUD_4800",  "BAUD_7200",  "BAUD_9600",   "BAUD_19200",               "BAUD_38400",
     "BAUD_57600", "BAUD_115200", "BAUD_230400(UNSUPPORTED)", "BAUD_460800(UNSUPPORTED)"};
 static constexpr const char* df_line_names[] = {"UART_RI_LINE", "UART_DCD_LINE"};
-static constexpr const char* df_value_names[] = {"UART_LINE_STATUS_ON", "UART_LINE_STATUS_OFF"};
 
 // Result codes and information responses: the text as the handset sends it.
 static void Prim_AtcUart_DataChar(const uint8_t* prim, char* out, ParseInfo* state) {

@@ -4,6 +4,7 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "seem_shared.h"
 
 // Device type in the top byte of an element identifier.
 static constexpr const char* seem_device_type_names[] = {"SEEM_EEPROM", "SEEM_SIM", "SEEM_FLOPPY_SIM"};
@@ -39,8 +40,6 @@ static constexpr const char* seem_operation_type_names[] = {"SEEM_OPERATION_READ
                                                             "SEEM_OPERATION_INCREASE"};
 static constexpr const char* seem_operation_status_names[] = {"SEEM_RESULT_SUCCESS", "SEEM_RESULT_FAILURE"};
 static constexpr const char* seem_chv_type_names[] = {"SIM_CHV0", "SIM_CHV1", "SIM_CHV2"};
-static constexpr const char* activate_status_names[] = {"SIM_ACTIVATE_SUCCESS_AT_5V", "SIM_ACTIVATE_FAILED",
-                                                        "SIM_ACTIVATE_NO_SIM_PRESENT", "SIM_ACTIVATE_SUCCESS_AT_3V"};
 
 // ---- Shared field printers ------------------------------------------------------------------
 
@@ -79,14 +78,6 @@ static void print_counted_value(const uint8_t* prim, char* out, ParseInfo* state
                                 const char* format) {
     const unsigned count = body_le16(prim, state, len_off);
     if (count != 0) print_value(prim, out, state, data_off, count, format);
-}
-
-// The rest of the body from off, when there is any.
-static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format)
-    KEL_DUMP_FORMAT(5);
-static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format) {
-    const unsigned len = prim_size(prim);
-    if (len > off) print_value(prim, out, state, off, static_cast<unsigned>(len - off), format);
 }
 
 // A PIN or key field: up to eight characters, ending early at a zero byte.
@@ -186,7 +177,7 @@ static void Prim_MmSeemAuthenticationReq_Parser(const uint8_t* prim, char* out, 
 
 static void Prim_SeemMmAuthenticationCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     print_status16(prim, out, state, 0, "result", seem_common_status_names);
-    print_rest(prim, out, state, 2, "sres_kc = %s\n");
+    seem_print_rest(prim, out, state, 2, "sres_kc = %s\n");
 }
 
 // ---- Elements, sub-fields and searches ------------------------------------------------------
@@ -236,7 +227,7 @@ static void Prim_SeemStoreSubFieldReq_Parser(const uint8_t* prim, char* out, Par
     print_element_id(prim, out, state, 0);
     print_byte_hex(prim, out, state, 4, "record_number");
     print_bit_field_position(prim, out, state, 6);
-    print_rest(prim, out, state, 10, "element_value = %s\n");
+    seem_print_rest(prim, out, state, 10, "element_value = %s\n");
 }
 
 static void Prim_SeemStoreSubFieldCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -262,7 +253,7 @@ static void Prim_SeemOperationReq_Parser(const uint8_t* prim, char* out, ParseIn
     print_byte_hex(prim, out, state, 6, "record_number");
     print_bit_field_position(prim, out, state, 8);
     print_byte_hex(prim, out, state, 12, "race_tag");
-    print_rest(prim, out, state, 14, "element_value = %s\n");
+    seem_print_rest(prim, out, state, 14, "element_value = %s\n");
 }
 
 static void Prim_SeemOperationCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -290,18 +281,11 @@ static void Prim_SeemElementStatusInfoReq_Parser(const uint8_t* prim, char* out,
 static void Prim_SeemElementStatusInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     print_status16(prim, out, state, 0, "get_info_status", seem_common_status_names);
     print_element_id(prim, out, state, 4);
-    print_rest(prim, out, state, 8, "status_info = %s\n");
+    seem_print_rest(prim, out, state, 8, "status_info = %s\n");
 }
 
-// Answer to reset: the activation result, then the historical-character fields and the bytes.
 static void Prim_SeemMmiHistoricalDataCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_u8(prim, state, 0);
-    Kel_printf(state, out, "activate_status = %s (0x%02X)\n", name_of(activate_status_names, status), status);
-    if (prim_size(prim) > 1) {
-        print_byte_hex(prim, out, state, 1, "num_hist_char");
-        print_byte_hex(prim, out, state, 2, "hist_char_offset");
-    }
-    print_rest(prim, out, state, 3, "atr[] = %s\n");
+    seem_print_answer_to_reset(prim, out, state, activate_status_names);
 }
 
 PARSER_PRIM_T Prim_Seem_Parsers[] = {

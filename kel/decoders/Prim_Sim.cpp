@@ -4,10 +4,8 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "seem_shared.h"
 
-static constexpr const char* sim_activate_status_names[] = {"SIM_ACTIVATE_SUCCESS_AT_5V", "SIM_ACTIVATE_FAILED",
-                                                            "SIM_ACTIVATE_NO_SIM_PRESENT",
-                                                            "SIM_ACTIVATE_SUCCESS_AT_3V"};
 static constexpr const char* sim_data_direction_names[] = {"SIM_SIM_TO_SEEM", "SIM_SEEM_TO_SIM", "SIM_NO_DATA"};
 static constexpr const char* sim_comm_status_names[] = {"SIM_COMM_SUCCESS", "SIM_COMM_FATAL_ERROR",
                                                         "SIM_COMM_CARD_REMOVED"};
@@ -39,17 +37,6 @@ static const char* sim_instruction_name(unsigned code) {
     return "(UNKNOWN INSTRUCTION)\n";
 }
 
-// The rest of the body from off in hex, when there is any; the dump stops at the end of the record.
-static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format)
-    KEL_DUMP_FORMAT(5);
-static void print_rest(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* format) {
-    const unsigned len = prim_size(prim);
-    if (len > off) {
-        prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), off), format,
-                             static_cast<int>(len - off));
-    }
-}
-
 // Who sent an instruction primitive: queues 20 and 21 belong to the security module. Then the
 // queue, function and event of the header.
 static void print_instruction_source(const uint8_t* prim, char* out, ParseInfo* state, const char* other_source) {
@@ -75,7 +62,7 @@ static void Prim_SeemSim_InstructionReq_Parser(const uint8_t* prim, char* out, P
     Kel_printf(state, out, "%s", sim_instruction_name(body_u8(prim, state, 1)));
     const unsigned direction = body_u8(prim, state, 5);
     Kel_printf(state, out, "data_direction = %s (0x%02X)\n", name_of(sim_data_direction_names, direction), direction);
-    print_rest(prim, out, state, 6, "command_data[] = %s\n");
+    seem_print_rest(prim, out, state, 6, "command_data[] = %s\n");
 }
 
 static void Prim_SeemSim_SleepConfigReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -83,15 +70,8 @@ static void Prim_SeemSim_SleepConfigReq_Parser(const uint8_t* prim, char* out, P
     Kel_printf(state, out, "sim_clock_turn_off = %s (0x%02X)\n", name_of(sim_clock_config_names, config), config);
 }
 
-// Answer to reset: the activation result, then the historical-character fields and the bytes.
 static void Prim_SimSeem_ActivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_u8(prim, state, 0);
-    Kel_printf(state, out, "activate_status = %s (0x%02X)\n", name_of(sim_activate_status_names, status), status);
-    if (prim_size(prim) > 1) {
-        Kel_printf(state, out, "num_hist_char = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
-        Kel_printf(state, out, "hist_char_offset = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 2)));
-    }
-    print_rest(prim, out, state, 3, "atr[] = %s\n");
+    seem_print_answer_to_reset(prim, out, state, sim_activate_status_names);
 }
 
 static void Prim_SimSeem_InstructionCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
@@ -99,7 +79,7 @@ static void Prim_SimSeem_InstructionCnf_Parser(const uint8_t* prim, char* out, P
     const unsigned comm = body_u8(prim, state, 0);
     Kel_printf(state, out, "comm_status = %s (0x%02X)\n", name_of(sim_comm_status_names, comm), comm);
     prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 1), "status_words[] = %s\n", 2);
-    print_rest(prim, out, state, 3, "resp_data[] = %s\n");
+    seem_print_rest(prim, out, state, 3, "resp_data[] = %s\n");
 }
 
 static void Prim_SimSeem_CardDetectInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {

@@ -4,6 +4,7 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "trc_shared.h"
 
 // ---- RSLIP data packets: security-module (ISM) primitives ----------------------------------------
 // A packet is the ISM primitive identifier (byte 0), a length (byte 1) and the primitive's fields
@@ -123,8 +124,7 @@ static constexpr IsmPrimRow ism_prim_id_name[] = {
     {0x2C, "DA_STATUS_DAT_IND", nullptr},
 };
 
-// Names the ISM primitive of an RSLIP packet and prints its fields. Also used by the data request
-// of the opposite direction (Prim_TrctmTrcif).
+// Names the ISM primitive of an RSLIP packet and prints its fields.
 void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, char* out, ParseInfo* state) {
     const unsigned id = packet_u8(state, packet, 0);
     for (const auto& row : ism_prim_id_name) {

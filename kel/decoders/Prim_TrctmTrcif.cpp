@@ -4,9 +4,7 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-
-// The RSLIP packet decoder of the indication direction (Prim_TrcifTrctm).
-void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, char* out, ParseInfo* state);
+#include "trc_shared.h"
 
 static void print_msg_length(const uint8_t* prim, char* out, ParseInfo* state) {
     Kel_printf(state, out, "msg_length = %d \n", static_cast<int>(prim_size(prim)));

@@ -4,8 +4,8 @@
 
 #include "parse_interfaces.h"
 #include "prim_tables.h"
+#include "uart_names.h"
 
-static constexpr const char* df_value_names[] = {"UART_LINE_STATUS_ON", "UART_LINE_STATUS_OFF"};
 static constexpr const char* df_mode_names[] = {"UART_DATA_FAX_MODE", "UART_TEST_MODE"};
 
 static void Prim_UartAtc_CmdRxInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
