@@ -1,15 +1,10 @@
 // BIC_WORLD_INTER (141): bus-interface-controller -> any task primitives.
+#include "bic_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static constexpr const char* timeslot_names[] = {"COMPANDED",        "LINEAR",           "13_KBIT",
-                                                 "INVALID_TS_ENTRY", "INVALID_TS_ENTRY", "INVALID_TS_ENTRY",
-                                                 "INVALID_TS_ENTRY", "NO_AUDIO",         "DATA"};
 static constexpr const char* bool_names[] = {"FALSE", "TRUE"};
 static constexpr const char* cause_types[] = {"SUCCESS", "LOCKED", "NO_ALLOCATION"};
-static constexpr const char* audio_types[] = {"INACTIVE", "64K_ALAW",  "128K_LINEAR",
-                                              "13K",      "6p5K",      "LOOPBACK",
-                                              "DIGITAL_AUDIO_INTERFACE", "DATA_SERVICES"};
 
 static void Prim_BicWorld_InitIntelligentReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     Kel_printf(state, out, "device type emul bmap = 0x%08X\n", body_le32(prim, state, 0));

@@ -74,7 +74,8 @@ static constexpr const char* Prim_Dsp_OpcodeStrings[] = {
     "REPORTED_IQ_CP",
 };
 static constexpr const char* Prim_Dsp_ControlTypeStrings[] = {"LINK_MAINTENANCE", "SIGNALLING", "HANDOFF", "RESERVED"};
-static constexpr const char* L1_ControlTypeStrings[] = {"LINK_MAINTENANCE", "SIGNALLING", "HANDOFF", "RESERVED"};
+// The uplink words name their control types with the same texts.
+static constexpr const auto& L1_ControlTypeStrings = Prim_Dsp_ControlTypeStrings;
 static constexpr const char* Prim_Dsp_ControlFuncCodeStrings[] = {
     "DOWNLINK_SYNC", "SYNC_TRAFFIC_SWITCH", "UNUSED_2", "DOWNLINK_TCH_MAINT", "UNUSED_4",           "UNUSED_5",
     "GEOLOCATION",   "UNUSED_7",            "UNUSED_8", "UNUSED_9",           "UNUSED_A",           "UNUSED_B",
@@ -167,12 +168,12 @@ static void Prim_Dsp_LinkError_Parser(const uint8_t* prim, char* out, ParseInfo*
     const auto sqe = static_cast<int16_t>(body_be16(prim, state, 8));
     if (body_holds(prim, 8, 2)) state->link_quality = l1_link_quality(sqe);
     Kel_printf(state, out, "\tfreq_error = %ld Hz\n", static_cast<long>(static_cast<int32_t>(body_be32(prim, state, 4))));
-    // The sqe is shown as the 16 bits of its field.
-    const unsigned raw_sqe = static_cast<uint16_t>(sqe);
+    // The sqe is a signed number: in hexadecimal a negative one shows all 32 bits of the int it becomes.
+    const auto sqe_hex = static_cast<unsigned>(static_cast<int>(sqe));
     if (sqe >= 1) {
-        Kel_printf(state, out, "\tsqe = 0x%04X [%f dB Eb/N0]\n", raw_sqe, static_cast<double>(state->link_quality) - 3.0);
+        Kel_printf(state, out, "\tsqe = 0x%04X [%f dB Eb/N0]\n", sqe_hex, static_cast<double>(state->link_quality) - 3.0);
     } else {
-        Kel_printf(state, out, "\tsqe = 0x%04X\n", raw_sqe);
+        Kel_printf(state, out, "\tsqe = 0x%04X\n", sqe_hex);
     }
     Kel_printf(state, out, "\tburst_loc = %d us\n", static_cast<int16_t>(body_be16(prim, state, 10)));
 }

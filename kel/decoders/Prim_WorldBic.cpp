@@ -1,13 +1,8 @@
 // WORLD_BIC_INTER (140): any task -> bus-interface-controller primitives.
+#include "bic_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static constexpr const char* timeslot_names[] = {"COMPANDED",        "LINEAR",           "13_KBIT",
-                                                 "INVALID_TS_ENTRY", "INVALID_TS_ENTRY", "INVALID_TS_ENTRY",
-                                                 "INVALID_TS_ENTRY", "NO_AUDIO",         "DATA"};
-static constexpr const char* audio_types[] = {"INACTIVE", "64K_ALAW",  "128K_LINEAR",
-                                              "13K",      "6p5K",      "LOOPBACK",
-                                              "DIGITAL_AUDIO_INTERFACE", "DATA_SERVICES"};
 static constexpr const char* selection_types[] = {"MATCH_ANY_EVENTS", "MATCH_ALL_EVENTS", "MATCH_ANY_DEVICES",
                                                   "MATCH_ALL_DEVICES"};
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\tburst_loc = -10 us\n"})},
         Case{"LinkErrorNegativeSqe", UNUSED_MSG, "00 01 00 9A 00 00 01 F4 FF FB 00 0A",
              pieces({"dsp_msg_length = 0x0001\n", "dsp_opcode = 0x009A\n", "data =\n", "TCH_LINK_ERROR_CP\n",
-                     "\tfreq_error = 500 Hz\n", "\tsqe = 0xFFFB\n", "\tburst_loc = 10 us\n"})},
+                     "\tfreq_error = 500 Hz\n", "\tsqe = 0xFFFFFFFB\n", "\tburst_loc = 10 us\n"})},
         Case{"HeaderTrafficMaintenance", UNUSED_MSG, "00 03 00 99 01 EA 7B FC",
              pieces({"dsp_msg_length = 0x0003\n", "dsp_opcode = 0x0099\n", "data =01EA7BFC\n", "TCH_HEADER_CP\n",
                      "\tControl Type = LINK_MAINTENANCE (0)\n",
