@@ -106,11 +106,10 @@ static const char* voc_to_cp_name(unsigned opcode) {
     return name_of(Am_voc_to_cp_opcode_names, (opcode + 0x40) & 0xFF);
 }
 
-// A word count taken from the body: below zero there is nothing to dump, not even the label.
+// A word count taken from the body; a count of zero or less still prints the label, with no words.
 KEL_DUMP_FORMAT(5)
 static void print_dsp_words(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, const char* format,
                             int words) {
-    if (words < 0) return;
     prim_print_dsp_msg(prim, out, state, msg_advance(state, body_of(prim), offset), format, words);
 }
 
