@@ -1,10 +1,7 @@
 // AUD_L1T_INTER (70): audio -> layer-1 primitives.
+#include "aud_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-
-static constexpr const char* comfort_noise_names[] = {"VOICE decoder subframe", "CNI or VOICE_CNI decoder subframe"};
-static constexpr const char* modem_config_names[] = {"L1_MODEM_CONFIG_DISABLE_DAV_DATA",
-                                                     "L1_MODEM_CONFIG_ENABLE_DAV_DATA"};
 
 static void Prim_AudL1t_ComfortNoiseInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     const unsigned flag = body_u8(prim, state, 0);

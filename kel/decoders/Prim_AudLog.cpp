@@ -1,6 +1,7 @@
 // AUDI_DLOG_INTER (42): AUDI -> diagnostic-log primitives.
 #include <iterator>
 
+#include "aud_names.h"
 #include "aud_shared.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
@@ -88,8 +89,6 @@ static_assert(std::size(Am_voc_to_cp_opcode_names) == 21);
 // Test opcodes 0x3000-0x3003 of the vocoder test data.
 static constexpr const char* Aud_voc_test_opcodes[] = {"INVALID_TEST_OPCODE_CP", "TEST_READ_MEMORY_CP",
                                                        "TEST_VOC_STATE_CP", "TEST_FLAG_STATE_CP"};
-static constexpr const char* mvi_config_names[] = {"MVI_CONFIG_CP_NULL_MVI", "MVI_CONFIG_CP_H_MVI",
-                                                   "MVI_CONFIG_CP_X_MVI"};
 static constexpr const char* Aud_secure_state_fail_data[] = {"UNKNOWN", "SECURE_PASS_THRU_NOT_ENABLED",
                                                              "ILLEGAL_SECURE_MODE_CHANGE", "DSC_DEVICE_NOT_ALLOCATED"};
 
@@ -106,11 +105,10 @@ static const char* voc_to_cp_name(unsigned opcode) {
     return name_of(Am_voc_to_cp_opcode_names, (opcode + 0x40) & 0xFF);
 }
 
-// A word count taken from the body: below zero there is nothing to dump, not even the label.
+// A word count taken from the body; a count of zero or less still prints the label, with no words.
 KEL_DUMP_FORMAT(5)
 static void print_dsp_words(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, const char* format,
                             int words) {
-    if (words < 0) return;
     prim_print_dsp_msg(prim, out, state, msg_advance(state, body_of(prim), offset), format, words);
 }
 

@@ -1,4 +1,5 @@
 // AUD_MMI_INTER (33): audio -> user-interface primitives.
+#include "aud_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
@@ -108,7 +109,6 @@ static constexpr const char* switch_mode_names[] = {"AUD_SWITCH_TO_ZENTHAR_MODE"
 static constexpr const char* switch_status_names[] = {"AUD_SWITCH_MODE_FAILURE", "AUD_SWITCH_MODE_SUCCESS"};
 static constexpr const char* secure_mode_names[] = {"TD_AUD_DISABLE_CLEAR", "TD_AUD_ENABLE_CLEAR",
                                                     "TD_AUD_DISABLE_SECURE", "TD_AUD_ENABLE_SECURE"};
-static constexpr const char* comfort_noise_names[] = {"VOICE decoder subframe", "CNI or VOICE_CNI decoder subframe"};
 
 static const char* tone_name(unsigned id) {
     for (const ToneName& row : tone_to_name_table) {

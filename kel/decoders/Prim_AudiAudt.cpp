@@ -1,12 +1,10 @@
 // AUDI_AUDT_INTER (43): AUDI -> AUDT primitives.
+#include "aud_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static constexpr const char* mvi_config_names[] = {"MVI_CONFIG_CP_NULL_MVI", "MVI_CONFIG_CP_H_MVI",
-                                                   "MVI_CONFIG_CP_X_MVI"};
 static constexpr const char* Audi_secure_states[] = {"SECURE_STATE", "LOCAL_ISM_PASS_THRU_ON", "SECURE_PASS_THRU_OFF",
                                                      "SECURE_IDLE", "DSC_PASS_THRU_ON"};
-static constexpr const char* comfort_noise_names[] = {"VOICE decoder subframe", "CNI or VOICE_CNI decoder subframe"};
 
 static void Prim_AudiAudt_ToneGenCompleteInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     Kel_printf(state, out, "tone_type = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 0)));

@@ -1,4 +1,5 @@
 // DAV_DLOG_INTER (102): data-over-voice -> diagnostic-log primitives.
+#include "dav_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
@@ -7,14 +8,6 @@ static constexpr const char* Mc_commands[] = {"MC_OPEN",      "MC_OPEN_ACK",   "
 enum McCommand : unsigned { MC_OPEN = 0, MC_OPEN_ACK = 1, MC_CLOSE = 2, MC_STATUS_DAT = 4, MC_STATUS_RC = 5 };
 static constexpr const char* DAT[] = {"None", "DAT1",         "DAT2",         "DAT3",         "DAT4",     "DAT5",
                                       "DAT6", "unused_DAT_7", "unused_DAT_8", "unused_DAT_9", "DAT_RS232"};
-static constexpr const char* RC[] = {"Normal Close",
-                                     "Timeout occurred waiting for MC_OPEN_ACK",
-                                     "DAVSS_STATUS_DAT Timer Expired",
-                                     "DAVSS_IWF Requested Switch Out",
-                                     "No DAV Peripheral Available",
-                                     "NO IWF Available",
-                                     "Unsupported DAT",
-                                     "User terminated DAV session"};
 static constexpr const char* dav_state_names[] = {"DAV_MCE_STATE_IDLE", "DAV_MCE_STATE_VOICE", "DAV_MCE_STATE_SNDG_OPEN",
                                                   "DAV_MCE_STATE_DAV", "DAV_MCE_STATE_SNDG_CLOSE"};
 

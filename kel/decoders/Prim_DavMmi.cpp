@@ -1,18 +1,11 @@
 // DAV_MMI_INTER (98): data-over-voice -> user-interface primitives.
+#include "dav_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
 // Data association types as the DAV request names them ("NONE" at 0).
 static constexpr const char* dat_name[] = {"NONE", "DAT1",         "DAT2",         "DAT3",         "DAT4",     "DAT5",
                                            "DAT6", "unused_DAT_7", "unused_DAT_8", "unused_DAT_9", "DAT_RS232"};
-static constexpr const char* RC[] = {"Normal Close",
-                                     "Timeout occurred waiting for MC_OPEN_ACK",
-                                     "DAVSS_STATUS_DAT Timer Expired",
-                                     "DAVSS_IWF Requested Switch Out",
-                                     "No DAV Peripheral Available",
-                                     "NO IWF Available",
-                                     "Unsupported DAT",
-                                     "User terminated DAV session"};
 static constexpr const char* ss_change_names[] = {"DAV_SS_DISABLED", "DAV_SS_ENABLED"};
 
 static void Prim_DavMmi_DataReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {

@@ -1,9 +1,7 @@
 // L1T_AUD_INTER (46): physical-layer -> audio primitives.
+#include "aud_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-
-static constexpr const char* modem_config_names[] = {"L1_MODEM_CONFIG_DISABLE_DAV_DATA",
-                                                     "L1_MODEM_CONFIG_ENABLE_DAV_DATA"};
 
 static void Prim_L1Aud_TimingChangeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
     Kel_printf(state, out, "uplink time-slot change = %d (us)\n", static_cast<int16_t>(body_le16(prim, state, 0)));

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrimCase{"InvalidVocMsgZeroLength", AUDI_DLOG, 6, "00 00 00 D5",
                  "    Data/FAX Packet received from Vocoder but Data/FAX call not set up.\n"
                  "    length = 0 (0x0000)\n"
-                 "    opcode = UNKNOWN (0x00D5)\n"},
+                 "    opcode = UNKNOWN (0x00D5)\n"
+                 "    message data = \n"},
         PrimCase{"InvalidVocMsgLyingLength", AUDI_DLOG, 6, "FF 00 00 D4 AB CD",
                  std::string("    Data/FAX Packet received from Vocoder but Data/FAX call not set up.\n"
                              "    length = 255 (0x00FF)\n"
@@ -107,12 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "    data = 3001ABCD\n"
                  "    test_opcode: TEST_READ_MEMORY_CP\n"
                  "    read_data = ABCD\n"},
-        // A length of 1 leaves no word for the read data: the line is left out.
+        // A length of 1 leaves no word for the read data: its label stands alone.
         PrimCase{"DspTestReadMemoryTooShort", AUDI_DLOG, 8, "00 01 00 CF 30 01",
                  "    dsp_msg_length = 0x0001\n"
                  "    dsp_opcode = 0x00CF\n"
                  "    data = \n"
-                 "    test_opcode: TEST_READ_MEMORY_CP\n"},
+                 "    test_opcode: TEST_READ_MEMORY_CP\n"
+                 "    read_data = \n"},
         PrimCase{"DspTestFlagState", AUDI_DLOG, 8, "00 03 00 CF 30 03 01 00 02 00",
                  "    dsp_msg_length = 0x0003\n"
                  "    dsp_opcode = 0x00CF\n"
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "    data = 3004\n"},
         PrimCase{"DspTestZeroLength", AUDI_DLOG, 8, "00 00 00 CF 2F FF",
                  "    dsp_msg_length = 0x0000\n"
-                 "    dsp_opcode = 0x00CF\n"},
+                 "    dsp_opcode = 0x00CF\n"
+                 "    data = \n"},
         PrimCase{"VocErrorDetected", AUDI_DLOG, 9, "00 04 00 D0 00 07 11 22 33 44",
                  "    dsp_msg_length = 0x0004\n"
                  "    dsp_opcode = 0x00D0\n"
@@ -135,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrimCase{"VocErrorDetectedShortLength", AUDI_DLOG, 9, "00 01 00 D0 00 07",
                  "    dsp_msg_length = 0x0001\n"
                  "    dsp_opcode = 0x00D0\n"
-                 "    dsp_error_code = 0x0007\n"},
+                 "    dsp_error_code = 0x0007\n"
+                 "    dsp_error_data = \n"},
         PrimCase{"AudioInfo", AUDI_DLOG, 10,
                  "00 00 00 00 29 00 01 02 03 04 05 06 78 56 34 12 07 08 09 0A 0B 0C",
                  "    tone_type = 0x0029\n"
@@ -184,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "    message data = 1234\n"},
         PrimCase{"HpiVocMsgZeroLength", HPI_TPI, 1, "00 00 C5 00",
                  "    length = 0 (0x0000)\n"
-                 "    opcode = 0xC5\n"}),
+                 "    opcode = 0xC5\n"
+                 "    message data = \n"}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
