@@ -150,6 +150,8 @@ protected:
         EXPECT_TRUE(std::regex_match(fields.date, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] "
                                                              "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}")))
             << fields.date;
+        // BOOT has no answer: the handset may take it in just after the tool has sent it.
+        EXPECT_TRUE(sim_wait_event(sim(), "BOOT", 5000));
         EXPECT_TRUE(sim_booted(sim()));
         EXPECT_TRUE(sim_errors(sim()).empty()) << sim_errors(sim()).front().text;
     }
