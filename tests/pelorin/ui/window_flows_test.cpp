@@ -3,11 +3,14 @@
 // upgrade shows the percentage rising from 0% to 100% before "Upgrade successful".
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
 #include <memory>
 
+#include "FirmwareImage.h"
 #include "MainWindow.h"
 #include "SerialPort.h"
 #include "TextProgressBar.h"
@@ -38,6 +41,11 @@ SimConfig in_boot_loader(uint16_t hardware_id) {
     c.hardware_id = hardware_id;
     return c;
 }
+
+// One segment of four bytes at the first programme sector: no room for the version pointers.
+constexpr uint8_t versionless_bytes[] = {0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xDE, 0xAD, 0xBE, 0xEF,
+                                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+const FirmwareImage versionless_image{versionless_bytes, sizeof versionless_bytes};
 
 }  // namespace
 
@@ -105,6 +113,38 @@ private slots:
         QVERIFY(all_enabled(w));
         QCOMPARE(w.progress_bar()->text(), QString(" "));
         QVERIFY(!w.on_idle());  // no upgrade to advance
+    }
+
+    // An image whose version cannot be read: the box as the window opens, the layout's version
+    // line stays, and an Upgrade reports it again but still programs.
+    void versionless_image_interactive() {
+        ToolSettings s = settings_for(in_boot_loader(8));
+        QVERIFY(sim);
+        s.image = &versionless_image;
+        MainWindow w(s);
+        QCOMPARE(w.version_label()->text(), QString("Phone will be upgraded to latest firmware"));
+        QTRY_COMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
+        recorded_boxes().messages.clear();
+        w.on_upgrade();
+        QCOMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
+        QVERIFY(w.upgrading());
+        QVERIFY(upgrade_active());
+    }
+
+    // Unattended, that outcome ends the run with exit code 4 before the phone is touched.
+    void versionless_image_unattended() {
+        ToolSettings s = settings_for(in_boot_loader(8));
+        QVERIFY(sim);
+        s.image = &versionless_image;
+        s.unattended = true;
+        MainWindow w(s);
+        QTimer::singleShot(20000, &w, [&w] { w.done(QDialog::Accepted); });  // never hang the suite
+        w.show();
+        w.exec();
+        QCOMPARE(w.exit_code(), 4);
+        QCOMPARE(recorded_boxes().messages, QStringList{});
+        QCOMPARE(sim_bytes_received(*sim), 0L);
+        QVERIFY(!upgrade_active());
     }
 
     // A whole upgrade from the window (waits out the real erase times: about a minute).
