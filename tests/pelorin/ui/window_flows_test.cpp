@@ -115,6 +115,34 @@ private slots:
         QVERIFY(!w.on_idle());  // no upgrade to advance
     }
 
+    // While a check runs everything is disabled, Exit too; while an Upgrade checks, Exit stays
+    // usable. Seen from inside the box that each one ends with.
+    void exit_button_during_check_and_upgrade() {
+        static MainWindow* window = nullptr;
+        static QStringList states;
+        window_hooks().message = [](QWidget*, const QString& text) {
+            recorded_boxes().messages << text;
+            states << QString("ports %1 check %2 upgrade %3 about %4 exit %5")
+                          .arg(window->port_list()->isEnabled())
+                          .arg(window->check_button()->isEnabled())
+                          .arg(window->upgrade_button()->isEnabled())
+                          .arg(window->about_button()->isEnabled())
+                          .arg(window->exit_button()->isEnabled());
+        };
+        states.clear();
+        MainWindow w(settings_for(in_boot_loader(2100)));
+        QVERIFY(sim);
+        window = &w;
+        w.on_check_connection();
+        w.on_upgrade();
+        window = nullptr;
+        QCOMPARE(recorded_boxes().messages, QStringList({"Programmer does not support this phone hardware version",
+                                                         "Programmer does not support this phone hardware version"}));
+        QCOMPARE(states, QStringList({"ports 0 check 0 upgrade 0 about 0 exit 0",
+                                      "ports 0 check 0 upgrade 0 about 0 exit 1"}));
+        QVERIFY(all_enabled(w));
+    }
+
     // An image whose version cannot be read: the box as the window opens, the layout's version
     // line stays, and an Upgrade reports it again but still programs.
     void versionless_image_interactive() {
