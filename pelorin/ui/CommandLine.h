@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct FirmwareImage;
+
 // Programming rates selectable with -b, by index.
 constexpr std::array<int, 8> programming_rates{9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
 constexpr int DEFAULT_RATE_INDEX = 4;  // 115200
@@ -20,6 +22,7 @@ struct ToolSettings {
     bool unattended = false;
     bool utilities = false;
     std::string device;  // empty: the port's default device
+    const FirmwareImage* image = nullptr;  // the image to write; none chosen: the carried one
 };
 
 // Index of a rate in programming_rates, -1 when it is not there.

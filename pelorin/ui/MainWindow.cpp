@@ -140,7 +140,7 @@ QString version_line_for(const FirmwareImage* image) {
 }
 
 MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), unattended_(settings.unattended), image_(carried_image()) {
+    : QDialog(parent), settings_(settings), unattended_(settings.unattended), image_(settings.image != nullptr ? settings.image : carried_image()) {
     setWindowTitle(MAIN_TITLE);
     setWindowIcon(tool_icon());
     if (!settings_.device.empty()) port_set_device(settings_.port, settings_.device);
@@ -237,12 +237,14 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     tool_log_set_window(true);
     set_log_sink(tool_log);
 
+    // An image without a readable version is reported as the window opens; unattended, that
+    // outcome ends the run before anything is sent to the phone.
     const bool version_ok = update_version_line();
-    if (unattended_) {
+    if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(OUTCOME_BAD_FIRMWARE); });
+    if (unattended_ && version_ok) {
         auto_start_ = true;
         idle_timer_.start();
     }
-    if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(OUTCOME_BAD_FIRMWARE); });
     adjustSize();
 }
 

@@ -10,8 +10,9 @@
 #include "FirmwareImage.h"
 #include "SerialPort.h"
 
-// The descriptions of "Program FLASH sector" and "Read FLASH sector" each describe what the
-// other one does; each row here carries the text that fits its own command.
+// Rows in list order. The descriptions of "Program FLASH sector" and "Read FLASH sector" are
+// shown as the console has always shown them (each reads like the other command); service
+// staff and their written procedures know them by these texts.
 const std::array<UtilCommandType, UT_TYPE_COUNT> util_command_types{{
     {"PING", "Checks connection to phone.", 0},
     {"GETID", "Gets ID from phone. This identifies FLASH sector size etc.", 0},
@@ -33,9 +34,8 @@ const std::array<UtilCommandType, UT_TYPE_COUNT> util_command_types{{
     {"READEEP", "Reads data from the phone's EEPROM into the download RAM buffer.", FIELD_BUFF | FIELD_FLASH},
     {"WRITELCD", "Transfers data from the download RAM buffer to the phone's LCD.", FIELD_SIZE | FIELD_BUFF},
     {"BOOT", "Makes the phone start execution of its main firmware.", 0},
-    {"--- Program FLASH sector ---", "Writes data on PC to a FLASH sector via the download RAM buffer",
-     FIELD_FLASH | FIELD_DATA},
-    {"--- Read FLASH sector ---", "Reads a FLASH sector and transfers the data to the PC", FIELD_FLASH},
+    {"--- Program FLASH sector ---", "Reads a FLASH sector and transfers the data to the PC", FIELD_FLASH | FIELD_DATA},
+    {"--- Read FLASH sector ---", "Writes data on PC to a FLASH sector via the download RAM buffer", FIELD_FLASH},
     {"--- INVALID command type ---", "Sends a command byte that the phone won't recognise", 0},
     {"--- Download buffer read/write test ---",
      "Performs a random access read/write test to the download RAM bufferin the phone", 0},

@@ -16,6 +16,8 @@ std::unique_ptr<QObject> make_main_window_test();
 std::unique_ptr<QObject> make_unattended_test();
 std::unique_ptr<QObject> make_utilities_test();
 std::unique_ptr<QObject> make_utilities_dialog_test();
+std::unique_ptr<QObject> make_command_types_test();
+std::unique_ptr<QObject> make_window_flows_test();
 
 RecordedBoxes& recorded_boxes() {
     static RecordedBoxes boxes;
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
         {"CommandLineTest", make_command_line_test}, {"OutcomeTest", make_outcome_test},
         {"ProgressBarTest", make_progress_bar_test}, {"MainWindowTest", make_main_window_test},
         {"UnattendedTest", make_unattended_test},     {"UtilitiesTest", make_utilities_test},
-        {"UtilitiesDialogTest", make_utilities_dialog_test},
+        {"UtilitiesDialogTest", make_utilities_dialog_test}, {"CommandTypesTest", make_command_types_test},
+        {"WindowFlowsTest", make_window_flows_test},
     };
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     std::vector<char*> rest{argv[0]};

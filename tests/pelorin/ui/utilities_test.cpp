@@ -414,9 +414,9 @@ private slots:
         QCOMPARE(d.description()->toPlainText(),
                  QString("Performs a random access read/write test to the download RAM bufferin the phone"));
         d.type_list()->setCurrentIndex(13);
-        QCOMPARE(d.description()->toPlainText(), QString("Reads a FLASH sector and transfers the data to the PC"));
-        d.type_list()->setCurrentIndex(12);
         QCOMPARE(d.description()->toPlainText(), QString("Writes data on PC to a FLASH sector via the download RAM buffer"));
+        d.type_list()->setCurrentIndex(12);
+        QCOMPARE(d.description()->toPlainText(), QString("Reads a FLASH sector and transfers the data to the PC"));
         d.type_list()->setCurrentIndex(5);
         QCOMPARE(d.description()->toPlainText(),
                  QString("Starts an erase of the entire FLASH chip. The command completes before the erase completes "
