@@ -17,43 +17,33 @@ struct Slot {
     uint8_t* data = nullptr;   // the copy, a pool block; none when the slot is free
 };
 
-// Copies live in blocks of a few fixed sizes that go back onto a free list when given out, so a record
-// costs no trip to the general allocator once the buffer has warmed up. The blocks are handed back to
-// the allocator whenever the buffer runs empty (at the latest when it is drained at the end).
-constexpr std::array<uint16_t, 7> BLOCK_SIZES = {32, 64, 128, 256, 512, 1024, MAX_PRIM_SIZE};
-struct FreeBlock {
-    FreeBlock* next;
+// Copies live in blocks of two sizes that go back onto a stack when given out, so a record costs no
+// trip to the general allocator once the buffer has warmed up. Most records are short: their block is
+// nearly always the one given out a moment ago, still in the cache. The blocks are handed back to the
+// allocator whenever the buffer runs empty (at the latest when it is drained at the end).
+constexpr std::array<uint16_t, 2> BLOCK_SIZES = {256, MAX_PRIM_SIZE};
+struct BlockStack {
+    std::array<uint8_t*, MAX_SORT_BUFFER_SIZE> blocks;  // never more blocks than slots
+    int count = 0;
 };
-std::array<FreeBlock*, BLOCK_SIZES.size()> free_blocks{};
+std::array<BlockStack, BLOCK_SIZES.size()> free_blocks;
 
-size_t block_class(uint16_t length) {
-    if (length <= BLOCK_SIZES[0]) return 0;
-    return std::min<size_t>(std::bit_width(static_cast<unsigned>(length - 1)) - 5, BLOCK_SIZES.size() - 1);
-}
+size_t block_class(uint16_t length) { return length <= BLOCK_SIZES[0] ? 0 : 1; }
 
 uint8_t* take_block(uint16_t length) {
-    size_t c = block_class(length);
-    if (FreeBlock* block = free_blocks[c]) {
-        free_blocks[c] = block->next;
-        return reinterpret_cast<uint8_t*>(block);
-    }
-    return new (std::nothrow) uint8_t[BLOCK_SIZES[c]];
+    BlockStack& stack = free_blocks[block_class(length)];
+    if (stack.count != 0) return stack.blocks[--stack.count];
+    return new (std::nothrow) uint8_t[BLOCK_SIZES[block_class(length)]];
 }
 
 void give_back_block(uint8_t* data, uint16_t length) {
-    size_t c = block_class(length);
-    auto* block = reinterpret_cast<FreeBlock*>(data);
-    block->next = free_blocks[c];
-    free_blocks[c] = block;
+    BlockStack& stack = free_blocks[block_class(length)];
+    stack.blocks[stack.count++] = data;
 }
 
 void release_free_blocks() {
-    for (auto& head : free_blocks) {
-        while (head) {
-            FreeBlock* next = head->next;
-            delete[] reinterpret_cast<uint8_t*>(head);
-            head = next;
-        }
+    for (auto& stack : free_blocks) {
+        while (stack.count != 0) delete[] stack.blocks[--stack.count];
     }
 }
 
@@ -64,6 +54,9 @@ uint32_t debug = 0;
 int first_get_request = 1;
 uint16_t last_seq_num_retrieved = 64000;
 int taken_slot = -1;  // given out by buffer_take, freed by buffer_release_taken
+
+// The library's copy: inlined, the compiler's "rep movs" costs more than the short copy of most records.
+void* (*volatile copy_bytes)(void*, const void*, size_t) = std::memcpy;
 
 // The order given out is the lowest (sequence number, slot index) among the slots not marked wrapped,
 // and once none is left, among all of them after the marks are cleared. Two queues keyed that way, one
@@ -206,7 +199,7 @@ int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
     }
     slot.seq_num = seq_num;
     slot.length = length;
-    std::memcpy(slot.data, prim, length);
+    copy_bytes(slot.data, prim, length);
     ++Kel_buffer_count;
     slot.wrapped = seq_num < last_seq_num_retrieved;
     set_occupied(index, true);

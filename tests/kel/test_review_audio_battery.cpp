@@ -21,9 +21,9 @@ struct Case {
     const char* lines;  // decoder lines after the header and the dump
 };
 
-class ReviewedDecoders : public testing::TestWithParam<Case> {};
+class ReviewedAudioBattery : public testing::TestWithParam<Case> {};
 
-TEST_P(ReviewedDecoders, PrintFieldLines) {
+TEST_P(ReviewedAudioBattery, PrintFieldLines) {
     const Case& c = GetParam();
     std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
     ASSERT_FALSE(text.empty());
@@ -31,7 +31,7 @@ TEST_P(ReviewedDecoders, PrintFieldLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EmptyWordDumps, ReviewedDecoders,
+    EmptyWordDumps, ReviewedAudioBattery,
     testing::Values(
         // Length 0: the dump of length - 1 words is empty, its label is printed all the same.
         Case{"InvalidVocMsgLengthZero", AUDI_DLOG, INVALID_VOC_MSG, "00 00 00 C0 11 22",
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Edges, ReviewedDecoders,
+    Edges, ReviewedAudioBattery,
     testing::Values(
         // The pass-through takes one word off the length even when there is none to take.
         Case{"TxBitsSecureLengthZero", AUDI_DLOG, TX_BITS, "00 00 00 70 00 41 34 12",

@@ -30,9 +30,9 @@ struct Case {
     bool from_data = false;   // compare only from the "Data (HEX)" line on
 };
 
-class ReviewedDecoders : public testing::TestWithParam<Case> {};
+class ReviewedDataLinkOsLog : public testing::TestWithParam<Case> {};
 
-TEST_P(ReviewedDecoders, PrintFields) {
+TEST_P(ReviewedDataLinkOsLog, PrintFields) {
     const auto& c = GetParam();
     std::string text = decoder_lines(decode(c.interface_id, c.prim_id, hex(c.body)));
     if (c.from_data) {
@@ -55,7 +55,7 @@ std::string tx_u_frame(const std::string& stored_b0_b1) { return stored_b0_b1 + 
 // ---- transmit U-frame headings ----------------------------------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
-    TransmitUFrames, ReviewedDecoders,
+    TransmitUFrames, ReviewedDataLinkOsLog,
     testing::Values(
         // Swapped control byte 03 (U frame), modifier 3 stored reversed as C0.
         Case{"Dm", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 C0"),
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- frames with data, both directions ------------------------------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
-    Frames, ReviewedDecoders,
+    Frames, ReviewedDataLinkOsLog,
     testing::Values(
         // Swapped: BUSY set, N(S) 5, N(R) 6, HCS 5A, X bit and length 63 (destructive break), FCS ABCDEF.
         Case{"TxIFrameDestructiveBreak", IRLP_L1, TX_PAYLOAD,
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- XID parameters -----------------------------------------------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
-    Xid, ReviewedDecoders,
+    Xid, ReviewedDataLinkOsLog,
     testing::Values(
         // Received XID command (C/R set) holding every labelled identifier and one unknown (63), values 1 to 11.
         Case{"RxEveryLabel", L1_IRLP, RX_PAYLOAD,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- IL2R data and the error-event tables ------------------------------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
-    EventsAndData, ReviewedDecoders,
+    EventsAndData, ReviewedDataLinkOsLog,
     testing::Values(
         // Length 0 is no break: the data heading and an empty text line.
         Case{"Il2rDataIndEmpty", IRLP_IL2R, 17, "40", "    X-Bit = 1, Payload Length = 0\n    Data (ASCII) =\n    \n"},
@@ -233,7 +233,7 @@ std::string log_error(const char* sub, const char* err, const char* description)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ErrorDescriptions, ReviewedDecoders,
+    ErrorDescriptions, ReviewedDataLinkOsLog,
     testing::Values(
         Case{"Irlp54IsATransmitEvent", OS_DLOG, 0, "03 36", log_error("03", "36", "IRLP_TX_U_DISC_CMD_TO_L1")},
         Case{"IrlpLast", OS_DLOG, 0, "03 48", log_error("03", "48", "L1_IRLP_INVALID_EVENT")},
@@ -270,7 +270,7 @@ std::string one_task_lines(const std::string& state_column) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CoreDump, ReviewedDecoders,
+    CoreDump, ReviewedDataLinkOsLog,
     testing::Values(
         Case{"StateReady", OS_DLOG, 1, one_task_dump("00"), one_task_lines("Ready            ")},
         Case{"StateSemaphoneFillsColumn", OS_DLOG, 1, one_task_dump("06"), one_task_lines("Semaphone suspend")},
