@@ -108,20 +108,27 @@ static_assert((MAX_SORT_BUFFER_SIZE & (MAX_SORT_BUFFER_SIZE - 1)) == 0, "the rin
 std::array<SlotQueue, 2> queues;
 int unwrapped_queue = 0;  // this round of the counter; the other queue holds the slots after the wrap
 
-// Occupied slots as bits, so the lowest free slot is found a word at a time.
+// Occupied slots as bits, and the lowest free slot kept up to date: a put takes the slot the last get
+// freed, and a full buffer has none to look for, so the search hardly ever runs.
 constexpr int OCCUPIED_WORDS = MAX_SORT_BUFFER_SIZE / 64;
 std::array<uint64_t, OCCUPIED_WORDS> occupied;
+int lowest_free = 0;
 
-int lowest_free_slot() {
-    for (int w = 0; w < OCCUPIED_WORDS; ++w) {
+int first_free_from(int index) {
+    for (int w = index / 64; w < OCCUPIED_WORDS; ++w) {
         if (~occupied[w]) return w * 64 + std::countr_one(occupied[w]);
     }
     return MAX_SORT_BUFFER_SIZE;
 }
 
-void set_occupied(int index, bool on) {
-    uint64_t bit = uint64_t{1} << (index % 64);
-    if (on) occupied[index / 64] |= bit; else occupied[index / 64] &= ~bit;
+void mark_occupied(int index) {
+    occupied[index / 64] |= uint64_t{1} << (index % 64);
+    lowest_free = Kel_buffer_count == Kel_buffer_size ? MAX_SORT_BUFFER_SIZE : first_free_from(index);
+}
+
+void mark_free(int index) {
+    occupied[index / 64] &= ~(uint64_t{1} << (index % 64));
+    lowest_free = std::min(lowest_free, index);
 }
 
 // Only the debug trace names it; a scan is good enough there.
@@ -165,6 +172,7 @@ int buffer_init(int size, uint32_t debug_flag) {
     }
     release_free_blocks();
     occupied.fill(0);
+    lowest_free = 0;
     for (auto& queue : queues) queue.clear();
     unwrapped_queue = 0;
     if (debug) std::printf("Buffer: sorting with a buffer size of %d\n", size);
@@ -189,7 +197,7 @@ int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
     }
     // A copy larger than any primitive could not be given back into a primitive buffer.
     if (length > MAX_PRIM_SIZE) return 0;
-    int index = lowest_free_slot();
+    int index = lowest_free;
     if (debug) std::printf("Buffer insert: location %d found for seq_num %d.\n", index, seq_num);
     Slot& slot = buffer[index];
     slot.data = take_block(length);
@@ -202,7 +210,7 @@ int buffer_put(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
     copy_bytes(slot.data, prim, length);
     ++Kel_buffer_count;
     slot.wrapped = seq_num < last_seq_num_retrieved;
-    set_occupied(index, true);
+    mark_occupied(index);
     queues[unwrapped_queue ^ (slot.wrapped ? 1 : 0)].push(slot_key(seq_num, index));
     return 1;
 }
@@ -249,7 +257,7 @@ void free_slot(int index) {
     Slot& slot = buffer[index];
     give_back_block(slot.data, slot.length);
     slot = Slot{};
-    set_occupied(index, false);
+    mark_free(index);
     if (Kel_buffer_count == 0) release_free_blocks();
 }
 
