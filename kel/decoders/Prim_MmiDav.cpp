@@ -1,19 +1,12 @@
 // MMI_DAV_INTER (108): user-interface -> data-over-voice primitives.
 #include <cstring>
 
+#include "dav_names.h"
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
 static constexpr const char* dat_name[] = {"NONE", "DAT1",         "DAT2",         "DAT3",         "DAT4",     "DAT5",
                                            "DAT6", "unused_DAT_7", "unused_DAT_8", "unused_DAT_9", "DAT_RS232"};
-static constexpr const char* RC[] = {"Normal Close",
-                                     "Timeout occurred waiting for MC_OPEN_ACK",
-                                     "DAVSS_STATUS_DAT Timer Expired",
-                                     "DAVSS_IWF Requested Switch Out",
-                                     "No DAV Peripheral Available",
-                                     "NO IWF Available",
-                                     "Unsupported DAT",
-                                     "User terminated DAV session"};
 
 static void print_in_mpty_call(const uint8_t* prim, char* out, ParseInfo* state) {
     const uint32_t value = body_le32(prim, state, 0);
