@@ -27,6 +27,13 @@ bool tokenize(std::string_view text, std::vector<Token>& tokens, std::string& er
             continue;
         }
         if (text[i] == '-') {
+            constexpr std::string_view long_help = "--help";
+            const size_t after = i + long_help.size();
+            if (text.substr(i, long_help.size()) == long_help && (after == text.size() || is_separator(text[after]))) {
+                tokens.push_back(Token{true, 'h', {}});
+                i = after;
+                continue;
+            }
             if (i + 1 >= text.size() || is_separator(text[i + 1])) {
                 error = quoted_char("Missing option after ", '-');
                 return false;
@@ -95,6 +102,9 @@ bool parse_command_line(std::string_view text, ToolSettings& settings, std::stri
         case 'u':
             settings.utilities = true;
             break;
+        case 'h':
+            settings.help = true;
+            return true;
         case 'b': {
             const auto rate = argument ? decimal(*argument) : std::nullopt;
             if (!rate) {
@@ -139,6 +149,27 @@ bool parse_command_line(std::string_view text, ToolSettings& settings, std::stri
         }
     }
     return true;
+}
+
+std::string usage_text() {
+    std::string rates;
+    for (size_t i = 0; i < programming_rates.size(); ++i)
+        rates += (i == 0 ? "" : i + 1 == programming_rates.size() ? " or " : ", ") + std::to_string(programming_rates[i]);
+    return "Usage: Pelorin [-a] [-b RATE] [-p PORT] [-d DEVICE] [-u]\n"
+           "Writes the carried firmware into the handset's FLASH over a serial port.\n"
+           "  -a          unattended: start the upgrade at once, close the window when it\n"
+           "              ends and exit with its outcome\n"
+           "  -b RATE     programming rate (default " + std::to_string(programming_rates[DEFAULT_RATE_INDEX]) + "):\n"
+           "              " + rates + "\n"
+           "  -p PORT     COM port 1 to 16 (default 1)\n"
+           "  -d DEVICE   serial device behind the port (default for COM n: /dev/ttyS<n-1>)\n"
+           "  -u          open the Utilities service console instead of the main window\n"
+           "              (ignored with -a)\n"
+           "  -h, --help  print this text and exit\n"
+           "Exit codes: 0 upgrade successful, 7 programming failed, 1 port cannot be\n"
+           "opened, 2 rate not supported, 3 no phone, 5 unsupported hardware, 6 no phone\n"
+           "ID, 9 IMEI of another device type, 8 anything else (a command-line error,\n"
+           "no display, the window closed).\n";
 }
 
 std::string join_arguments(int argc, const char* const* argv) {

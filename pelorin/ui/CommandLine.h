@@ -1,5 +1,5 @@
 // Pelorin's command line: -a (unattended), -b RATE, -p PORT, plus -d DEVICE (the serial device
-// behind the chosen port) and -u (open the Utilities dialog instead of the main window).
+// behind the chosen port), -u (open the Utilities dialog instead of the main window) and -h / --help.
 #pragma once
 
 #include <array>
@@ -21,6 +21,7 @@ struct ToolSettings {
     int rate_index = DEFAULT_RATE_INDEX;
     bool unattended = false;
     bool utilities = false;
+    bool help = false;   // -h or --help: print the usage text and end; later options are not looked at
     std::string device;  // empty: the port's default device
     const FirmwareImage* image = nullptr;  // the image to write; none chosen: the carried one
 };
@@ -31,6 +32,9 @@ int rate_index_of(long rate);
 // Parses a whole command line (without the program name). On an error returns false with the
 // text to show; settings then hold whatever was parsed before the error.
 bool parse_command_line(std::string_view text, ToolSettings& settings, std::string& error);
+
+// What -h prints: every option, its default and the exit codes.
+std::string usage_text();
 
 // The arguments of main() as one command line: each argument a token, those holding blanks
 // (and no quote) put in quotes so that they stay one word.

@@ -11,6 +11,11 @@
 
 namespace {
 
+const char* const NO_DISPLAY_TEXT =
+    "Pelorin: no display found (DISPLAY and WAYLAND_DISPLAY are not set): the window\n"
+    "cannot open. Without a display, upgrade unattended with -a (Pelorin -a -p PORT)\n"
+    "or flash from the console with pelorin-flash.\n";
+
 bool has_display() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -32,11 +37,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return EXIT_DEFAULT;
     }
+    if (settings.help) {
+        std::fputs(usage_text().c_str(), stdout);
+        return 0;
+    }
     // An unattended run must also work on a service PC over ssh or in CI: without a display
-    // it draws its window off-screen.
+    // it draws its window off-screen. The window itself needs a display; without one the toolkit
+    // would abort with advice about reinstalling, which sends the user the wrong way.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (settings.unattended && !has_display() && (platform == nullptr || *platform == '\0'))
+    if (!has_display() && (platform == nullptr || *platform == '\0')) {
+        if (!settings.unattended) {
+            std::fputs(NO_DISPLAY_TEXT, stderr);
+            return EXIT_DEFAULT;
+        }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
 
     if (settings.unattended) qInstallMessageHandler(quiet_messages);
     QApplication app(argc, argv);

@@ -1,4 +1,8 @@
-// The command line (options, quotes, errors) and the outcome table of the main window.
+// The command line (options, quotes, errors, help), the program's start without a window, and
+// the outcome table of the main window.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -88,6 +92,53 @@ private slots:
         QCOMPARE(QString::fromStdString(text), error);
     }
 
+    // Help ends the parse where it stands: options after it are not looked at, errors before it
+    // still count, and a word that only starts like --help is no help.
+    void help_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error");  // empty: help asked for
+        QTest::newRow("-h") << "-h" << "";
+        QTest::newRow("--help") << "--help" << "";
+        QTest::newRow("after good options") << "-a -p 2 --help" << "";
+        QTest::newRow("bad port after help is not looked at") << "-h -p 99" << "";
+        QTest::newRow("--help before a tab") << "--help\t-a" << "";
+        QTest::newRow("bad port before help still ends") << "-p 17 -h" << "COM port 17 is out of range (1 to 16)";
+        QTest::newRow("--helpme") << "--helpme" << "Illegal option '-'";
+        QTest::newRow("--HELP") << "--HELP" << "Illegal option '-'";
+        QTest::newRow("---help") << "---help" << "Illegal option '-'";
+        QTest::newRow("quoted --help is a word") << "\"--help\"" << "no help";
+    }
+    void help() {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        ToolSettings settings;
+        std::string text;
+        const bool parsed = parse_command_line(line.toStdString(), settings, text);
+        if (error.isEmpty()) {
+            QVERIFY2(parsed, text.c_str());
+            QVERIFY(settings.help);
+        } else if (error == "no help") {
+            QVERIFY2(parsed, text.c_str());
+            QVERIFY(!settings.help);
+        } else {
+            QVERIFY(!parsed);
+            QCOMPARE(QString::fromStdString(text), error);
+        }
+    }
+
+    // Every option the parser takes has its line, every programming rate is offered, and the text
+    // fits a terminal.
+    void usage_lists_every_option() {
+        const QString usage = QString::fromStdString(usage_text());
+        QVERIFY(usage.startsWith("Usage: Pelorin [-a] [-b RATE] [-p PORT] [-d DEVICE] [-u]\n"));
+        for (const char* option : {"\n  -a ", "\n  -b RATE ", "\n  -p PORT ", "\n  -d DEVICE ", "\n  -u ",
+                                   "\n  -h, --help "})
+            QVERIFY2(usage.contains(option), option);
+        QVERIFY(usage.contains("programming rate (default 115200):\n"
+                               "              9600, 19200, 38400, 57600, 115200, 230400, 460800 or 921600\n"));
+        for (const QString& line : usage.split('\n')) QVERIFY2(line.size() <= 80, qPrintable(line));  // a terminal's width
+    }
+
     void joins_arguments_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("line");
@@ -104,6 +155,91 @@ private slots:
         std::vector<const char*> argv;
         for (const std::string& t : texts) argv.push_back(t.c_str());
         QCOMPARE(QString::fromStdString(join_arguments(static_cast<int>(argv.size()), argv.data())), line);
+    }
+};
+
+// The program itself, started the way a user starts it: help and command-line errors end it
+// before any window, and without a display it says so instead of aborting.
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exit_code = -1;
+        QString out, err;
+        bool wrote_log = false;  // log.txt appears only when the window opened
+    };
+
+    static Run run(const QStringList& arguments, bool display) {
+        QTemporaryDir dir;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        if (display)
+            env.insert("QT_QPA_PLATFORM", "offscreen");  // stands in for a display: the window may open
+        else
+            env.remove("DISPLAY");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(PELORIN_BINARY, arguments);
+        Run r;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return r;
+        }
+        r.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        r.err = QString::fromLocal8Bit(process.readAllStandardError());
+        r.wrote_log = QFile::exists(dir.filePath("log.txt"));
+        return r;
+    }
+
+private slots:
+    void help_is_printed_and_ends_well_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::newRow("-h") << QStringList{"-h"} << true;
+        QTest::newRow("--help") << QStringList{"--help"} << true;
+        QTest::newRow("--help without a display") << QStringList{"--help"} << false;
+        QTest::newRow("help with other options") << QStringList{"-a", "-p", "3", "-h"} << false;
+    }
+    void help_is_printed_and_ends_well() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        const Run r = run(arguments, display);
+        QCOMPARE(r.exit_code, 0);
+        QCOMPARE(r.out, QString::fromStdString(usage_text()));
+        QCOMPARE(r.err, QString());
+        QVERIFY(!r.wrote_log);
+    }
+
+    void command_line_error_ends_with_8() {
+        const Run r = run({"-p", "17"}, true);
+        QCOMPARE(r.exit_code, 8);
+        QCOMPARE(r.err, QString("COM port 17 is out of range (1 to 16)\n"));
+        QCOMPARE(r.out, QString());
+        QVERIFY(!r.wrote_log);
+        const Run dashes = run({"--port", "3"}, true);
+        QCOMPARE(dashes.exit_code, 8);
+        QCOMPARE(dashes.err, QString("Illegal option '-'\n"));
+    }
+
+    void no_display_is_told_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("the window") << QStringList{};
+        QTest::newRow("the window on COM3") << QStringList{"-p", "3"};
+        QTest::newRow("the Utilities console") << QStringList{"-u", "-p", "1"};
+    }
+    void no_display_is_told() {
+        QFETCH(QStringList, arguments);
+        const Run r = run(arguments, false);
+        QCOMPARE(r.exit_code, 8);
+        QCOMPARE(r.err, QString("Pelorin: no display found (DISPLAY and WAYLAND_DISPLAY are not set): the window\n"
+                                "cannot open. Without a display, upgrade unattended with -a (Pelorin -a -p PORT)\n"
+                                "or flash from the console with pelorin-flash.\n"));
+        QCOMPARE(r.out, QString());
+        QVERIFY(!r.wrote_log);
     }
 };
 
@@ -162,6 +298,7 @@ private slots:
 };
 
 std::unique_ptr<QObject> make_command_line_test() { return std::make_unique<CommandLineTest>(); }
+std::unique_ptr<QObject> make_program_start_test() { return std::make_unique<ProgramStartTest>(); }
 std::unique_ptr<QObject> make_outcome_test() { return std::make_unique<OutcomeTest>(); }
 
 #include "command_line_test.moc"

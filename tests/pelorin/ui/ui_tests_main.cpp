@@ -10,6 +10,7 @@
 #include "ui_test_support.h"
 
 std::unique_ptr<QObject> make_command_line_test();
+std::unique_ptr<QObject> make_program_start_test();
 std::unique_ptr<QObject> make_outcome_test();
 std::unique_ptr<QObject> make_progress_bar_test();
 std::unique_ptr<QObject> make_main_window_test();
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
         std::function<std::unique_ptr<QObject>()> make;
     };
     const std::vector<Suite> suites{
-        {"CommandLineTest", make_command_line_test}, {"OutcomeTest", make_outcome_test},
+        {"CommandLineTest", make_command_line_test}, {"ProgramStartTest", make_program_start_test},
+        {"OutcomeTest", make_outcome_test},
         {"ProgressBarTest", make_progress_bar_test}, {"MainWindowTest", make_main_window_test},
         {"UnattendedTest", make_unattended_test},     {"UtilitiesTest", make_utilities_test},
         {"UtilitiesDialogTest", make_utilities_dialog_test}, {"CommandTypesTest", make_command_types_test},
