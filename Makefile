@@ -1,79 +1,127 @@
-# ./setup.sh && make run   - install what is missing, build kel and run it on the bundled sample log
-# ./setup.sh && make test  - install what is missing, build, and run every test: plain (with the
-#                            Windows build under wine64), ASan+UBSan, bounded fuzzing, the package
-# Packages come from packages.txt through ./setup.sh; `make` itself is one of them.
+# Builds, runs and tests kel and Pelorin; `make help` lists the targets. Every target first installs
+# the Debian packages it needs and lacks (packages.txt, through ./setup.sh), and only those.
+#   ./setup.sh && make run   - build kel and run it on the bundled sample log
+#   ./setup.sh && make test  - build everything and run every test stage, with a report at the end
 BUILD         ?= build
 ASAN_BUILD    ?= build-asan
 FUZZ_BUILD    ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
 RELEASE_BUILD ?= build-release
 JOBS          ?= $(shell nproc)
-WINDOWS_KEL    = $(CURDIR)/$(WINDOWS_BUILD)/kel/kel.exe
+PREFIX        ?= /usr/local
+export BUILD ASAN_BUILD FUZZ_BUILD WINDOWS_BUILD RELEASE_BUILD JOBS
 
-.PHONY: setup setup-test configure build run windows release package install test test-plain test-asan test-fuzz \
-        test-package clean
+# The nested makes that cmake starts would print "Entering directory" around everything.
+MAKEFLAGS += --no-print-directory
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+STAGES    = tests/run_stages.sh
+
+.DEFAULT_GOAL := build
+.PHONY: help setup configure build run pelorin windows run-windows release package install \
+        test test-plain test-asan test-fuzz test-windows test-package clean
+
+help:
+	@echo "make [TARGET]            (each target installs the Debian packages it lacks first)"
+	@echo "  build         (default) configure and build into $(BUILD)/ whatever the installed"
+	@echo "                packages allow: kel and the tools; Pelorin's window with Qt 6, the"
+	@echo "                tests with GoogleTest"
+	@echo "  run           build kel and run it on examples/sample.kel (needs only make, cmake, g++)"
+	@echo "  pelorin       install Qt 6 and build Pelorin's window ($(BUILD)/pelorin/ui/Pelorin)"
+	@echo "  windows       cross-compile kel.exe for Windows ($(WINDOWS_BUILD)/kel/kel.exe)"
+	@echo "  run-windows   run kel.exe on the sample under wine64 (prefix in $(WINDOWS_BUILD)/)"
+	@echo "  release       Release build of what is installed, into $(RELEASE_BUILD)/"
+	@echo "  package       the Debian packages kel_*.deb and pelorin_*.deb in $(RELEASE_BUILD)/"
+	@echo "  install       install under PREFIX (now $(PREFIX))"
+	@echo "  test          every test stage with a report; full log in $(BUILD)/test-run.log"
+	@echo "  test-plain    two stages of it: the build and the tests in $(BUILD)/"
+	@echo "  test-asan     one stage: AddressSanitizer + UndefinedBehaviorSanitizer ($(ASAN_BUILD)/)"
+	@echo "  test-fuzz     one stage: bounded fuzzing of kel with clang ($(FUZZ_BUILD)/)"
+	@echo "  test-windows  one stage: kel.exe under wine64 against the Unix build"
+	@echo "  test-package  one stage: the install tree and the Debian package"
+	@echo "  setup         install every package that any target needs"
+	@echo "  clean         remove every build folder (the wine prefixes with them)"
 
 setup:
-	./setup.sh build
+	@./setup.sh all
 
-setup-test:
-	./setup.sh test windows
-
-configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure:
+	@./setup.sh
+	$(CONFIGURE)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Only kel: the sample needs nothing else.
-run: configure
-	cmake --build $(BUILD) -j$(JOBS) --target kel
-	./$(BUILD)/kel/kel -p -i examples/sample.kel
+# Only kel: the sample needs nothing else. Quiet but for the decoded sample; the build's own output
+# goes to a log file that is shown when the build fails.
+run:
+	@./setup.sh
+	@mkdir -p $(BUILD)
+	@echo "Building kel in $(BUILD)/ (a few minutes the first time; log: $(BUILD)/make-run.log)"
+	@{ $(CONFIGURE) && cmake --build $(BUILD) -j$(JOBS) --target kel; } >$(BUILD)/make-run.log 2>&1 || \
+	  { tail -n 40 $(BUILD)/make-run.log; echo "make run: the build failed; its log: $(BUILD)/make-run.log"; exit 1; }
+	@echo
+	@./$(BUILD)/kel/kel -p -i examples/sample.kel
+
+pelorin:
+	@./setup.sh pelorin
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j$(JOBS) --target Pelorin
 
 # kel.exe for a Windows console, cross-compiled with mingw-w64 and linked statically.
 windows:
-	./setup.sh windows
+	@./setup.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DKEL_WERROR=ON
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel
 
+# The sample through kel.exe under wine64; the prefix (about 700 MB, made on the first run) stays in
+# the build folder, and the wine session's folders in /tmp are removed afterwards.
+run-windows: windows
+	@./setup.sh windows-run
+	@status=0; tests/windows/wine.sh run $(WINDOWS_BUILD)/wine-prefix $(WINDOWS_BUILD)/kel/kel.exe -p \
+	  -i examples/sample.kel || status=$$?; tests/windows/wine.sh clean $(WINDOWS_BUILD)/wine-prefix; exit $$status
+
 # A Release build of what is installed (no tests); warnings stop this build too.
-release: setup
+release:
+	@./setup.sh pelorin
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON -DKEL_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_BUILD) -j$(JOBS)
 
-# The Debian package(s): build-release/kel_<version>_<arch>.deb (and pelorin_... once it is built).
+# The Debian package(s): build-release/kel_<version>_<arch>.deb and pelorin_... (Qt 6 is installed).
 package: release
-	./setup.sh test
+	@./setup.sh package
 	cd $(RELEASE_BUILD) && cpack --config CPackConfig.cmake
 
-# Installs kel (and Pelorin once built) under PREFIX (default /usr/local).
-PREFIX ?= /usr/local
+# Installs kel and Pelorin under PREFIX (default /usr/local).
 install: release
 	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
 
-test-plain: setup-test windows
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_WINDOWS_BINARY=$(WINDOWS_KEL)
-	cmake --build $(BUILD) -j$(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+# The test stages run through one driver that prints a banner, a time and a summary per stage, only
+# the failures, and a verdict ("Verdict: N passed, N failed") as the last line; it exits non-zero
+# when a stage failed. The whole output is kept in $(BUILD)/test-run.log.
+test:
+	@./setup.sh all
+	@$(STAGES) all
 
-test-asan: setup-test
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKEL_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
+test-plain:
+	@./setup.sh all
+	@$(STAGES) build tests
 
-# Coverage-guided fuzzing for a bounded time (clang, libFuzzer, ASan + UBSan), plus the kept findings.
-test-fuzz: setup-test
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target kel_fuzz kel_format_fuzz
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure --no-tests=error -L fuzz -j$(JOBS)
+test-asan:
+	@./setup.sh all
+	@$(STAGES) sanitizer
 
-# What the install tree and the Debian package hold, and that the manual page renders.
-test-package: package
-	tests/package/check_package.sh $(RELEASE_BUILD)
+test-fuzz:
+	@./setup.sh all
+	@$(STAGES) fuzzing
 
-test: test-plain test-asan test-fuzz test-package
+test-windows:
+	@./setup.sh all
+	@$(STAGES) windows
+
+test-package:
+	@./setup.sh all
+	@$(STAGES) package
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(RELEASE_BUILD)

@@ -1,20 +1,27 @@
 #!/bin/sh
 # Installs the Debian packages that the project needs and that are missing (packages.txt), as root
 # on a bare Debian 12; it needs nothing but what such a system has.
-#   ./setup.sh                  what building and running needs (make among it)
-#   ./setup.sh test windows     also what the test command needs
+#   ./setup.sh                  what building and running kel needs (make among it): group kel
+#   ./setup.sh GROUP...         group kel and these groups (pelorin, test, package, windows, ...)
+#   ./setup.sh all              every package of the list
 set -e
 cd "$(dirname "$0")"
-[ $# -gt 0 ] || set -- build
 
-wanted=""
-for group in build "$@"; do
-    wanted="$wanted $(awk -v g="$group" '!/^#/ && NF >= 2 && $2 == g { print $1 }' packages.txt)"
+for group in "$@"; do
+    [ "$group" = all ] || awk -v g="$group" '!/^#/ && $2 == g { found = 1 } END { exit !found }' packages.txt || {
+        echo "setup.sh: packages.txt has no group '$group'" >&2
+        exit 2
+    }
 done
+
+# The package names of the groups asked for (kel always among them), each once.
+wanted=$(awk -v groups="kel $*" '
+    BEGIN { n = split(groups, g, " "); for (i = 1; i <= n; i++) want[g[i]] = 1 }
+    /^#/ || NF < 2 { next }
+    (want["all"] || want[$2]) && !seen[$1]++ { print $1 }' packages.txt)
 
 missing=""
 for p in $wanted; do
-    case " $missing " in *" $p "*) continue ;; esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -n "$missing" ] || exit 0
@@ -24,6 +31,6 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "setup.sh: installing packages needs root (run it as root, or install them by hand)" >&2
     exit 1
 fi
-apt-get update
+apt-get update -qq
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
