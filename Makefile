@@ -70,7 +70,7 @@ pelorin:
 # kel.exe for a Windows console, cross-compiled with mingw-w64 and linked statically.
 windows:
 	@./setup.sh windows
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B $(WINDOWS_BUILD) --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DKEL_WERROR=ON
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel
 

@@ -104,7 +104,7 @@ stage_fuzzing() {
 # The comparison runs in one wine session with the prefix $BUILD/wine-prefix (made by its first
 # run, about 700 MB); the session's folders in /tmp are removed after it.
 stage_windows() {
-    { step cmake -S . -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    { step cmake -S . -B "$WINDOWS_BUILD" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON &&
         step cmake --build "$WINDOWS_BUILD" -j"$JOBS" --target kel &&
         step cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_WINDOWS_BINARY="$WINDOWS_KEL" &&
