@@ -29,9 +29,9 @@ help:
 	@echo "  pelorin       install Qt 6 and build Pelorin's window ($(BUILD)/pelorin/ui/Pelorin)"
 	@echo "  windows       cross-compile kel.exe for Windows ($(WINDOWS_BUILD)/kel/kel.exe)"
 	@echo "  run-windows   run kel.exe on the sample under wine64 (prefix in $(WINDOWS_BUILD)/)"
-	@echo "  release       Release build of what is installed, into $(RELEASE_BUILD)/"
+	@echo "  release       Release build into $(RELEASE_BUILD)/ (Pelorin too when Qt 6 is installed)"
 	@echo "  package       the Debian packages kel_*.deb and pelorin_*.deb in $(RELEASE_BUILD)/"
-	@echo "  install       install under PREFIX (now $(PREFIX))"
+	@echo "  install       install the release build under PREFIX (now $(PREFIX))"
 	@echo "  test          every test stage with a report; full log in $(BUILD)/test-run.log"
 	@echo "  test-plain    two stages of it: the build and the tests in $(BUILD)/"
 	@echo "  test-asan     one stage: AddressSanitizer + UndefinedBehaviorSanitizer ($(ASAN_BUILD)/)"
@@ -81,18 +81,19 @@ run-windows: windows
 	@status=0; tests/windows/wine.sh run $(WINDOWS_BUILD)/wine-prefix $(WINDOWS_BUILD)/kel/kel.exe -p \
 	  -i examples/sample.kel || status=$$?; tests/windows/wine.sh clean $(WINDOWS_BUILD)/wine-prefix; exit $$status
 
-# A Release build of what is installed (no tests); warnings stop this build too.
+# A Release build (no tests) of kel, and of Pelorin when Qt 6 is installed; warnings stop it too.
 release:
-	@./setup.sh pelorin
+	@./setup.sh
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON -DKEL_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_BUILD) -j$(JOBS)
 
-# The Debian package(s): build-release/kel_<version>_<arch>.deb and pelorin_... (Qt 6 is installed).
-package: release
-	@./setup.sh package
+# The Debian packages: build-release/kel_<version>_<arch>.deb and pelorin_<version>_<arch>.deb.
+package:
+	@./setup.sh pelorin package
+	@$(MAKE) release
 	cd $(RELEASE_BUILD) && cpack --config CPackConfig.cmake
 
-# Installs kel and Pelorin under PREFIX (default /usr/local).
+# Installs kel (and Pelorin when Qt 6 is installed) under PREFIX (default /usr/local).
 install: release
 	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
 
