@@ -177,10 +177,12 @@ for line in "${report[@]}"; do say "$line"; done
 say "   all stages took $(duration $(($(date +%s) - run_start)))"
 disk=""
 for dir in "$BUILD" "$ASAN_BUILD" "$FUZZ_BUILD" "$WINDOWS_BUILD" "$RELEASE_BUILD"; do
-    [ -d "$dir" ] && disk="$disk, $dir/ $(du -sh "$dir" | cut -f1)"
+    [ -d "$dir" ] || continue
+    disk="$disk, $dir/ $(du -sh "$dir" | cut -f1)"
+    [ -d "$dir/wine-prefix" ] && disk="$disk (the wine prefix $(du -sh "$dir/wine-prefix" | cut -f1) of it)"
 done
-[ -d "$BUILD/wine-prefix" ] && disk="$disk (of it the wine prefix $(du -sh "$BUILD/wine-prefix" | cut -f1))"
-say "   disk used by the build folders: ${disk#, }"
+say "   disk used by the build folders: ${disk#, }, $(du -sch "$BUILD" "$ASAN_BUILD" "$FUZZ_BUILD" "$WINDOWS_BUILD" \
+    "$RELEASE_BUILD" 2>/dev/null | tail -n 1 | cut -f1) in all"
 say "   the full log: $log"
 if [ -z "$failed_stages" ]; then
     say "All stages passed."
