@@ -7,13 +7,13 @@
 
 #include "parse_msg.h"
 
-void Prim_MmPeerToPeer_AuthReqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_AuthRespParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_CmServReqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_IdentTypeParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_ImsiDetachIndParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_LocuReqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_LocuAccParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_MobileIdParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_RejectCauseParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_MmPeerToPeer_TmsiReallocCmdParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
+void Prim_MmPeerToPeer_AuthReqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_AuthRespParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_CmServReqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_IdentTypeParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_ImsiDetachIndParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_LocuReqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_LocuAccParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_MobileIdParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_RejectCauseParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_MmPeerToPeer_TmsiReallocCmdParser(const uint8_t* content, Rec& r, uint16_t length);

@@ -7,13 +7,13 @@
 
 #include "parse_msg.h"
 
-void Prim_RrPeerToPeer_AccReqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_AccDecisionNotifyParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_GsmPageRespParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_ChanOptParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_LlEstParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_ParamListVerQueryParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_DatasetSubgrpVerQueryParser(const uint8_t* content, char* out, ParseInfo* state,
+void Prim_RrPeerToPeer_AccReqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_AccDecisionNotifyParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_GsmPageRespParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_ChanOptParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_LlEstParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_ParamListVerQueryParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_DatasetSubgrpVerQueryParser(const uint8_t* content, Rec& r,
                                                    uint16_t length);
-void Prim_RrPeerToPeer_ParamListVerRespParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_RrPeerToPeer_DatasetDownloadParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
+void Prim_RrPeerToPeer_ParamListVerRespParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_RrPeerToPeer_DatasetDownloadParser(const uint8_t* content, Rec& r, uint16_t length);

@@ -8,16 +8,16 @@
 
 #include "parse_msg.h"
 
-void Prim_Sbm_ArmParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_AdnmParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_PlvqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_PlvrParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_DsvqParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_DsvrParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_DataDownloadParser(const uint8_t* content, char* out, ParseInfo* state, uint16_t length);
-void Prim_Sbm_PeerToPeer_DownloadResponseParser(const uint8_t* content, char* out, ParseInfo* state,
+void Prim_Sbm_ArmParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_AdnmParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_PlvqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_PlvrParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_DsvqParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_DsvrParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_DataDownloadParser(const uint8_t* content, Rec& r, uint16_t length);
+void Prim_Sbm_PeerToPeer_DownloadResponseParser(const uint8_t* content, Rec& r,
                                                 uint16_t length);
 
 // The payload elements from p, count being the octets from p to the end of the content; a count
 // outside 1-4093 prints nothing.
-void Prim_Sbm_PayloadParser(const uint8_t* p, char* out, ParseInfo* state, int count);
+void Prim_Sbm_PayloadParser(const uint8_t* p, Rec& r, int count);

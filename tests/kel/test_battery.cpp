@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "decoder_harness.h"
+#include "reports.h"
 #include "kel_run.h"
 
 using namespace kel_test;
@@ -153,11 +154,12 @@ TEST_P(BatteryRows, OneRowStampedWithTheLogTime) {
     const auto& c = GetParam();
     BatteryLogFile log;
     ASSERT_NE(log.get(), nullptr);
-    decode_with(WORLD_SBCM, c.prim, hex(c.body), [&](ParseInfo& s) {
-        s.battery_log = log.get();
+    KelReports reports;
+    reports.battery_log = log.get();
+    decode_with(WORLD_SBCM, c.prim, hex(c.body), [&](RunState& s) {
+        s.hooks = kel_report_hooks(reports);
         std::snprintf(s.time_string, sizeof s.time_string, "%s", "02Jun1996 01:00:00");
     });
-    parse_info.battery_log = nullptr;
     EXPECT_EQ(log.text(), c.row);
 }
 
@@ -175,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BatteryIdentity, SerialNumberReplacesThePendingLineWithoutALog) {
     decode(WORLD_SBCM, SERIALNO, hex(SERIAL_BODY));
-    EXPECT_STREQ(parse_info.battery_pending_line, IDENTITY_LINE.c_str());
+    EXPECT_STREQ(run_state().battery_identity, IDENTITY_LINE.c_str());
 }
 
 TEST(BatteryIdentity, CutOffIdentityKeepsTheLastOne) {
     decode_with(WORLD_SBCM, SERIALNO, hex("02 11 22 33"),
-                [](ParseInfo& s) { std::snprintf(s.battery_pending_line, sizeof s.battery_pending_line, "x\n"); });
-    EXPECT_STREQ(parse_info.battery_pending_line, "x\n");
+                [](RunState& s) { std::snprintf(s.battery_identity, sizeof s.battery_identity, "x\n"); });
+    EXPECT_STREQ(run_state().battery_identity, "x\n");
 }
 
 // Every decoder on every cut of a full record: nothing is read past the end (ASan build).

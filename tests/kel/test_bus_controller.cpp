@@ -248,11 +248,12 @@ class QuietLengthPrimitives : public testing::TestWithParam<int> {};
 
 TEST_P(QuietLengthPrimitives, SilentByDefaultAndDecodedWhenSwitchedOn) {
     const int prim_id = GetParam();
-    PARSER_PRIM_T& row = Interface_Parse_Array[WORLD_BIC].prims[prim_id];
     EXPECT_EQ(decode(WORLD_BIC, static_cast<uint8_t>(prim_id), hex("0A 00")), "");
-    row.enabled = 1;
-    std::string text = decode(WORLD_BIC, static_cast<uint8_t>(prim_id), hex("0A 00"));
-    row.enabled = 0;
+    std::string text;
+    {
+        PrimSwitchedOn on(WORLD_BIC, static_cast<unsigned>(prim_id));
+        text = decode(WORLD_BIC, static_cast<uint8_t>(prim_id), hex("0A 00"));
+    }
     EXPECT_EQ(decoder_lines(text), "    msg_length = 10 \n");
 }
 

@@ -30,11 +30,10 @@ std::vector<uint8_t> pattern(int kind) {
 
 TEST_P(TruncatedRecords, EveryPrefixDecodesWithinTheRecord) {
     const uint8_t iface = GetParam().interface_id;
-    PARSER_PRIM_T* rows = Interface_Parse_Array[iface].prims;
+    const PARSER_PRIM_T* rows = Interface_Parse_Array[iface].prims;
     for (int p = 0; p < prim_count(iface); ++p) {
         if (!rows[p].parser) continue;
-        const uint8_t enabled = rows[p].enabled;
-        rows[p].enabled = 1;
+        PrimSwitchedOn on(iface, static_cast<unsigned>(p));
         for (int kind = 0; kind < 3; ++kind) {
             const std::vector<uint8_t> full = pattern(kind);
             for (size_t n = 1; n <= full.size(); ++n) {
@@ -47,7 +46,6 @@ TEST_P(TruncatedRecords, EveryPrefixDecodesWithinTheRecord) {
             std::string text = decode(iface, static_cast<uint8_t>(p), std::vector<uint8_t>(MAX_BODY_SIZE, fill));
             ASSERT_FALSE(text.empty()) << rows[p].name << " fill " << int{fill};
         }
-        rows[p].enabled = enabled;
     }
 }
 

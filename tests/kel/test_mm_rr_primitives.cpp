@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MmRrCarriers, DataSendDecodesWithP) {
     auto body = hex("10 27 00 00 01 00 00 00 05 00 03 00 05 31 6F EE EE");
-    EXPECT_EQ(decoder_lines(decode_with(RR_DL, 2, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; })),
+    EXPECT_EQ(decoder_lines(decode_with(RR_DL, 2, body, [](Options& s) { s.parse_peer_to_peer = 1; })),
               "    service_timeout = 0x00002710\n"
               "    delivery_cnf = 0x00000001\n"
               "    sapi_send = 0x05\n"
@@ -266,7 +266,7 @@ TEST(MmRrCarriers, DataSendDecodesWithP) {
 }
 
 TEST(MmRrCarriers, DataReqDecodesWithP) {
-    EXPECT_EQ(decoder_lines(decode_with(MM_RR, 2, hex("03 00 05 31 6F"), [](ParseInfo& s) { s.parse_peer_to_peer = 1; })),
+    EXPECT_EQ(decoder_lines(decode_with(MM_RR, 2, hex("03 00 05 31 6F"), [](Options& s) { s.parse_peer_to_peer = 1; })),
               "    ie_l3_msg.l3_msg_length = 0x0003\n"
               "    ie_l3_msg.l3_msg = 05316F\n"
               "    message type = (MM) STATUS\n"
@@ -346,7 +346,7 @@ TEST(MmRrShortRecords, EveryPrefixIsSafe) {
         auto full = hex(r.body);
         for (size_t n = 1; n <= full.size(); ++n) {
             std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<long>(n));
-            std::string text = decode_with(r.interface_id, r.prim_id, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+            std::string text = decode_with(r.interface_id, r.prim_id, body, [](Options& s) { s.parse_peer_to_peer = 1; });
             EXPECT_NE(text.find("Size:" + std::to_string(n) + "\n"), std::string::npos)
                 << int(r.interface_id) << "/" << int(r.prim_id) << " cut at " << n;
         }

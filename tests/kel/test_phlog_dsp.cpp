@@ -51,12 +51,9 @@ struct Case {
 std::string case_name(const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); }
 
 std::string run_case(const Case& c) {
-    const bool was_enabled = Prim_L1Dlog_Parsers[DSP_TEST].enabled;
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 1;
+    PrimSwitchedOn on(L1I_DLOG, DSP_TEST);
     use_utc();
-    std::string text = decoder_lines(decode(L1I_DLOG, c.prim, hex(c.body)));
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = was_enabled;
-    return text;
+    return decoder_lines(decode(L1I_DLOG, c.prim, hex(c.body)));
 }
 
 // ---- DSP messages and their dispatch ----------------------------------------------------------
@@ -141,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DspLinkError, StoresTheLinkQuality) {
     run_case({"", UNUSED_MSG, "00 01 00 94 00 00 00 00 08 00 00 00", ""});
-    EXPECT_FLOAT_EQ(parse_info.link_quality, 12.0411998f);
+    EXPECT_FLOAT_EQ(run_state().link_quality, 12.0411998f);
 }
 
 TEST(DspLinkError, SqeCutOffLeavesTheLinkQuality) {
     decode_with(L1I_DLOG, UNUSED_MSG, hex("00 01 00 94 00 00 00 00 08"),
-                [](ParseInfo& s) { s.link_quality = 7.5f; });
-    EXPECT_EQ(parse_info.link_quality, 7.5f);
+                [](RunState& s) { s.link_quality = 7.5f; });
+    EXPECT_EQ(run_state().link_quality, 7.5f);
 }
 
 // ---- DSP test data ----------------------------------------------------------------------------
@@ -261,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 TEST(DspTestDataCatalogue, NotPrintedUnlessTurnedOn) {
-    ASSERT_EQ(Prim_L1Dlog_Parsers[DSP_TEST].enabled, 0);
+    ASSERT_EQ(Prim_L1Dlog_Parsers[DSP_TEST].on_by_default, 0);
     EXPECT_EQ(decode(L1I_DLOG, DSP_TEST, hex("00 03 00 9F 20 00 BE EF")), "");
 }
 
@@ -279,7 +276,7 @@ class SystemTime : public testing::TestWithParam<TimeCase> {};
 TEST_P(SystemTime, PrintsAndKeepsTheTime) {
     const auto& c = GetParam();
     EXPECT_EQ(run_case({c.name, SYSTEM_TIME, c.body, ""}), c.lines);
-    EXPECT_STREQ(parse_info.time_string, c.time_string);
+    EXPECT_STREQ(run_state().time_string, c.time_string);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,14 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SystemTimeState, StoresTheFrameCount) {
     run_case({"", SYSTEM_TIME, "41 42 0F 00", ""});
-    EXPECT_EQ(parse_info.system_time, 1000001u);
+    EXPECT_EQ(run_state().system_time, 1000001u);
 }
 
 TEST(SystemTimeState, CutOffTimeKeepsTheLastTime) {
     use_utc();
-    decode_with(L1I_DLOG, SYSTEM_TIME, hex("41 42"), [](ParseInfo& s) { s.system_time = 7; });
-    EXPECT_EQ(parse_info.system_time, 7u);
-    EXPECT_STREQ(parse_info.time_string, "01Jan1996 00:00:00");
+    decode_with(L1I_DLOG, SYSTEM_TIME, hex("41 42"), [](RunState& s) { s.system_time = 7; });
+    EXPECT_EQ(run_state().system_time, 7u);
+    EXPECT_STREQ(run_state().time_string, "01Jan1996 00:00:00");
 }
 
 // ---- The other physical-layer log records ---------------------------------------------------------
@@ -448,7 +445,7 @@ TEST(ShortRecords, EveryDecoderReadsNothingPastTheEnd) {
     // Lengths that claim the most, opcodes that reach every nested decoder, test opcodes 0 to 7.
     const std::vector<std::string> fills = {"00 FF 00 94 20 ", "FF FF 00 99 20 06 ", "00 16 00 9F 20 06 ",
                                             "00 7A 00 9A 20 04 ", "FF FF FF FF FF FF FF FF "};
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 1;
+    PrimSwitchedOn on(L1I_DLOG, DSP_TEST);
     use_utc();
     for (uint8_t prim : prims) {
         for (const auto& fill : fills) {
@@ -460,7 +457,6 @@ TEST(ShortRecords, EveryDecoderReadsNothingPastTheEnd) {
             }
         }
     }
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 0;
 }
 
 TEST(ShortRecords, FieldsPastTheEndReadAsZero) {

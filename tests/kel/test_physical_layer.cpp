@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "decoder_harness.h"
+#include "reports.h"
 #include "kel_run.h"
 #include "l1_shared.h"
 
@@ -358,8 +359,8 @@ TEST(LinkQuality, SqeLineOfEachLinkRecord) {
 
 TEST(LinkQuality, KeptInParserState) {
     auto quality_after = [](uint8_t prim, const std::string& body) {
-        decode_with(L1I_L1T, prim, hex(body), [](ParseInfo& s) { s.link_quality = 5.5f; });
-        return parse_info.link_quality;
+        decode_with(L1I_L1T, prim, hex(body), [](RunState& s) { s.link_quality = 5.5f; });
+        return run_state().link_quality;
     };
     // 32768 / 8192 = 4: 10*log10(4) as the float 6.0206.
     EXPECT_NEAR(quality_after(20, "00 00 00 00  00 20  00 00"), 6.0206f, 1e-4f);
@@ -378,24 +379,24 @@ TEST(LinkQuality, KeptInParserState) {
 TEST(LinkQuality, NoEstimatePrintsPlainLine) {
     // 0x8000 prints the plain line even though a positive value is kept from before.
     std::string lines = decoder_lines(decode_with(L1I_L1T, 6, hex("00 00 00 00  00 80  00 00 00 00 00 00"),
-                                                  [](ParseInfo& s) { s.link_quality = 20.0f; }));
+                                                  [](RunState& s) { s.link_quality = 20.0f; }));
     EXPECT_EQ(lines, pieces({"predicted_doppler =      0\n", "sqe = -32768\n", "predicted_prop_delay =      0\n",
                              "crystal_net =      0\n", "scaled_sv_dtoa =      0\n"}));
 }
 
 TEST(PredictedPropagation, StoredUnsignedPrintedSigned) {
-    pred_prop = 1;
+    run_state().pred_prop = 1;
     std::string lines = decoder_lines(decode(L1I_L1T, 6, hex("00 00 00 00  00 80  00 80  00 00 00 00")));
     EXPECT_NE(lines.find("    predicted_prop_delay = -32768\n"), std::string::npos) << lines;
-    EXPECT_EQ(pred_prop, 0x8000u);
+    EXPECT_EQ(run_state().pred_prop, 0x8000u);
     // A record cut inside the field leaves the last delay in place.
-    decode(L1I_L1T, 6, hex("00 00 00 00  00 80  05"));
-    EXPECT_EQ(pred_prop, 0x8000u);
+    decode_with(L1I_L1T, 6, hex("00 00 00 00  00 80  05"), [](RunState& s) { s.pred_prop = 0x8000; });
+    EXPECT_EQ(run_state().pred_prop, 0x8000u);
 }
 
 TEST(SystemTimeIndication, DoesNotChangeSystemTime) {
-    decode_with(L1I_L1T, 31, hex("78 56 34 12"), [](ParseInfo& s) { s.system_time = 99; });
-    EXPECT_EQ(parse_info.system_time, 99u);
+    decode_with(L1I_L1T, 31, hex("78 56 34 12"), [](RunState& s) { s.system_time = 99; });
+    EXPECT_EQ(run_state().system_time, 99u);
 }
 
 // ---- Power-measurement plot rows ------------------------------------------------------------
@@ -406,13 +407,15 @@ std::string plot_output(uint8_t iface, uint8_t prim, const std::string& body, ui
     FILE* f = std::tmpfile();
     EXPECT_NE(f, nullptr);
     if (!f) return "";
-    pred_prop = prop;
-    std::string t = decode_with(iface, prim, hex(body), [&](ParseInfo& s) {
-        s.out_file = f;
-        s.output_select = select;
-        s.system_time = system_time;
+    KelReports reports;
+    reports.plot_out = f;
+    reports.output_select = select;
+    std::string t = decode_with(iface, prim, hex(body), [&](Session& s) {
+        s.opt.output_select = select;
+        s.run.system_time = system_time;
+        s.run.pred_prop = prop;
+        s.run.hooks = kel_report_hooks(reports);
     });
-    parse_info.out_file = stdout;
     if (text) *text = t;
     std::fflush(f);
     std::rewind(f);
@@ -547,7 +550,7 @@ TEST(DataReceive, ContentIsDecodedWithPeerToPeerOption) {
     const std::string own = pieces({"sapi = 0x0003, sdu size = 0x0003\n", "sdu = 050411\n",
                                     "message type = (MM) LOCATION UPDATE REJECT\n"});
     EXPECT_EQ(decoder_lines(decode(DL_RR, 0, body)), own);
-    std::string with_p = decoder_lines(decode_with(DL_RR, 0, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; }));
+    std::string with_p = decoder_lines(decode_with(DL_RR, 0, body, [](Options& s) { s.parse_peer_to_peer = 1; }));
     EXPECT_EQ(with_p.substr(0, own.size()), own);
     EXPECT_NE(with_p.find("    reject cause = ", own.size()), std::string::npos) << with_p;
 }
@@ -602,12 +605,14 @@ TEST(ShortRecords, NoDecoderReadsPastTheRecord) {
             std::vector<uint8_t> body(r.body.begin(), r.body.begin() + static_cast<std::ptrdiff_t>(len));
             FILE* f = std::tmpfile();
             ASSERT_NE(f, nullptr);
-            std::string out = decode_with(r.iface, r.prim, body, [&](ParseInfo& s) {
-                s.out_file = f;
-                s.output_select = OUTPUT_PMP_ONLY;
-                s.parse_peer_to_peer = 1;
+            KelReports reports;
+            reports.plot_out = f;
+            reports.output_select = OUTPUT_PMP_ONLY;
+            std::string out = decode_with(r.iface, r.prim, body, [&](Session& s) {
+                s.opt.output_select = OUTPUT_PMP_ONLY;
+                s.opt.parse_peer_to_peer = true;
+                s.run.hooks = kel_report_hooks(reports);
             });
-            parse_info.out_file = stdout;
             std::fclose(f);
             ASSERT_FALSE(out.empty()) << r.name << " length " << len;
             EXPECT_NE(out.find("Size:" + std::to_string(len) + "\n"), std::string::npos) << r.name << " " << len;

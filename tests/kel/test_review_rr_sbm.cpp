@@ -22,7 +22,7 @@ std::string carried(const std::string& msg_hex) {
     std::vector<uint8_t> body = {static_cast<uint8_t>(msg.size() & 0xFF), static_cast<uint8_t>(msg.size() >> 8)};
     body.insert(body.end(), msg.begin(), msg.end());
     const std::string text =
-        decode_with(RR_MM, RR_MM_DATA_IND, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+        decode_with(RR_MM, RR_MM_DATA_IND, body, [](Options& s) { s.parse_peer_to_peer = 1; });
     const size_t at = text.find("    message type = ");
     return at == std::string::npos ? "no message type line in: " + text : text.substr(at);
 }

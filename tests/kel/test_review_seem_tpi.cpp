@@ -23,20 +23,13 @@ constexpr uint8_t SEEM = 20, SEEM_EEP = 56, SIM = 152, TRC = 60, TRC_TPI = 61, A
 // The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
 std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
                      uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
-    init_parse_info();
-    parse_info.ism_mode = ism ? 1 : 0;
-    std::vector<uint8_t> prim(12 + body.size());
-    prim[0] = interface_id;
-    prim[1] = prim_id;
-    prim[2] = static_cast<uint8_t>(body.size() & 0xFF);
-    prim[3] = static_cast<uint8_t>(body.size() >> 8);
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
     prim[6] = qid;
     prim[7] = fid;
     prim[8] = ev;
-    if (!body.empty()) std::memcpy(prim.data() + 12, body.data(), body.size());
-    out_bufr[0] = '\0';
-    if (Kel_Main_ParseMessage(prim.data(), out_bufr, &parse_info) == 0) return "<filtered>";
-    return decoder_lines(out_bufr);
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
 }
 
 struct Case {

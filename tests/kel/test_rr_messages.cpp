@@ -28,7 +28,7 @@ enum class Carrier { RrMm, MmRr, RrDl, DlRr };
 // The decoded text of msg carried by c with -p, from the message type line on; `trailer` follows
 // the message inside the record.
 std::string through(Carrier c, const std::vector<uint8_t>& msg, const std::vector<uint8_t>& trailer = {}) {
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     std::string text;
     switch (c) {
         case Carrier::RrMm: text = decode_with(RR_MM, 2, cat(cat(le16(msg.size()), msg), trailer), p_on); break;
@@ -615,7 +615,7 @@ TEST(RrContentBounds, EveryCutIsSafe) {
         "06 09 3C 0001 0203 0405 0607 0809 0A0B 0C0D 0E0F 1011 1213 1415 1617",
         "06 0A 03 0C 02 03 04 05 06 07 08 09 0A 0B 0C 0D",
     };
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     for (const auto& text : messages) {
         auto msg = hex(text);
         for (size_t n = 2; n <= msg.size(); ++n) {

@@ -41,7 +41,7 @@ std::string through(Carrier c, const std::vector<uint8_t>& msg, const std::vecto
     static constexpr uint8_t ids[][2] = {{RR_MM, 2}, {MM_RR, 2}, {RR_DL, 2}, {DL_RR, 0}};
     const auto& id = ids[static_cast<int>(c)];
     std::string text =
-        decode_with(id[0], id[1], carrier_body(c, msg, trailer), [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+        decode_with(id[0], id[1], carrier_body(c, msg, trailer), [](Options& s) { s.parse_peer_to_peer = 1; });
     const size_t at = text.find("    message type = ");
     return at == std::string::npos ? "no message type line in: " + text : text.substr(at);
 }
@@ -496,14 +496,12 @@ struct CountCase {
 class SbmPayloadCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(SbmPayloadCount, OnlyCountsFromOneTo4093) {
-    init_parse_info();
-    // A primitive whose body is one payload element; msg_end is its end.
+    fresh_session();
+    // A primitive whose body is one payload element; the record ends with it.
     std::vector<uint8_t> prim = cat(std::vector<uint8_t>(12, 0), hex("10 00 01 AB CD"));
-    parse_info.msg_start = prim.data();
-    parse_info.msg_end = prim.data() + prim.size();
-    out_bufr[0] = '\0';
-    Prim_Sbm_PayloadParser(prim.data() + 12, out_bufr, &parse_info, GetParam().count);
-    EXPECT_EQ(std::string(out_bufr), GetParam().expected);
+    Rec r = context_for(prim);
+    Prim_Sbm_PayloadParser(prim.data() + 12, r, GetParam().count);
+    EXPECT_EQ(text(), GetParam().expected);
 }
 
 const std::string PAYLOAD_HEAD =
@@ -628,7 +626,7 @@ TEST(SbmContentBounds, EveryCutIsSafe) {
         "76 0C 50 1234 10 00 01 DEAD",
         "06 00 " + ARM_COMMON + " 01 " + V1_PART + " 010203",
     };
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     for (const auto& text : messages) {
         auto msg = hex(text);
         for (size_t n = 2; n <= msg.size(); ++n) {

@@ -325,19 +325,12 @@ struct InstructionCase {
 // Like decode(), with header bytes 6 to 8 (queue, function, event) set.
 std::string decode_from(uint8_t interface_id, uint8_t prim_id, uint8_t qid, uint8_t fid, uint8_t ev,
                         const std::vector<uint8_t>& body) {
-    init_parse_info();
-    std::vector<uint8_t> prim(12 + body.size());
-    prim[0] = interface_id;
-    prim[1] = prim_id;
-    prim[2] = static_cast<uint8_t>(body.size() & 0xFF);
-    prim[3] = static_cast<uint8_t>(body.size() >> 8);
+    fresh_session();
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
     prim[6] = qid;
     prim[7] = fid;
     prim[8] = ev;
-    if (!body.empty()) std::memcpy(prim.data() + 12, body.data(), body.size());
-    out_bufr[0] = '\0';
-    if (Kel_Main_ParseMessage(prim.data(), out_bufr, &parse_info) == 0) return "";
-    return out_bufr;
+    return decode_prim(prim);
 }
 
 class SimInstructions : public testing::TestWithParam<InstructionCase> {};

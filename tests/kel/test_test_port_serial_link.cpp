@@ -34,7 +34,7 @@ std::string repeat(const std::string& s, int n) {
 }
 
 std::string decode_ism(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body) {
-    return decode_with(interface_id, prim_id, body, [](ParseInfo& s) { s.ism_mode = 1; });
+    return decode_with(interface_id, prim_id, body, [](Options& s) { s.ism_mode = 1; });
 }
 
 // ---- Every decoder on a representative record (no -ism) -------------------------------------
@@ -585,7 +585,7 @@ TEST(TestPortSerialShortRecords, EveryPrefixIsSafe) {
             std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<long>(n));
             for (uint32_t ism : {0u, 1u}) {
                 std::string text =
-                    decode_with(r.interface_id, r.prim_id, body, [ism](ParseInfo& s) { s.ism_mode = ism; });
+                    decode_with(r.interface_id, r.prim_id, body, [ism](Options& s) { s.ism_mode = ism; });
                 EXPECT_NE(text.find("Size:" + std::to_string(n) + "\n"), std::string::npos)
                     << int(r.interface_id) << "/" << int(r.prim_id) << " cut at " << n << " ism " << ism;
             }
