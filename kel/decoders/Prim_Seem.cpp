@@ -80,11 +80,8 @@ static void print_counted_value(Rec& r, size_t len_off, size_t data_off,
     if (count != 0) print_value(r, data_off, count, format);
 }
 
-// A PIN or key field: up to eight characters, ending early at a zero byte.
-static void print_pin(Rec& r, size_t off, const char* label) {
-    char pin[9];
-    r.print("%s = %s\n", label, r.cstr(r.at(off), pin, sizeof pin));
-}
+// PIN and unblock-key fields are eight bytes, not text: shown in hex, cut at the end of the record.
+constexpr int PIN_BYTES = 8;
 
 static void print_chv_type(Rec& r, size_t off) {
     const unsigned chv = r.u8(off);
@@ -148,24 +145,27 @@ static void Prim_SeemMmiMasterResetCnf_Parser(Rec& r) {
 
 // ---- PIN (CHV) requests ---------------------------------------------------------------------
 
+// Body: the PIN (or unblock key) at 0, a new PIN at 8 where there is one, the CHV type after them.
+constexpr size_t PIN_AT = 0, NEW_PIN_AT = 8;
+
 static void Prim_MmiSeemEnableChvReq_Parser(Rec& r) {
-    print_pin(r, 0, "pp_seem_sim_pin");
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
 }
 static void Prim_MmiSeemDisableChvReq_Parser(Rec& r) {
-    print_pin(r, 0, "pp_seem_sim_pin");
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
 }
 static void Prim_MmiSeemVerifyChvReq_Parser(Rec& r) {
-    print_pin(r, 0, "pp_seem_sim_pin");
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
     print_chv_type(r, 8);
 }
 static void Prim_MmiSeemChangeChvReq_Parser(Rec& r) {
-    print_pin(r, 0, "pp_seem_old_sim_pin");
-    print_pin(r, 8, "pp_seem_new_sim_pin");
+    r.dump_hex(r.at(PIN_AT), "pp_seem_old_sim_pin = %s\n", PIN_BYTES);
+    r.dump_hex(r.at(NEW_PIN_AT), "pp_seem_new_sim_pin = %s\n", PIN_BYTES);
     print_chv_type(r, 16);
 }
 static void Prim_MmiSeemUnblockChvReq_Parser(Rec& r) {
-    print_pin(r, 0, "pp_seem_unblock_key");
-    print_pin(r, 8, "pp_seem_new_sim_pin");
+    r.dump_hex(r.at(PIN_AT), "pp_seem_unblock_key = %s\n", PIN_BYTES);
+    r.dump_hex(r.at(NEW_PIN_AT), "pp_seem_new_sim_pin = %s\n", PIN_BYTES);
     print_chv_type(r, 16);
 }
 

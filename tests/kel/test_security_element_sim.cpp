@@ -72,22 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
         PrimCase{"MasterResetCnf", SEEM, 40, "06 00",
                  "    pp_seem_write_status = SEEM_WRITE_DATA_ELEMENT_UNAVAILABLE (0x0006)\n"},
         PrimCase{"MasterResetCnfBeyondTable", SEEM, 40, "07 00", "    pp_seem_write_status = UNKNOWN (0x0007)\n"},
-        // PIN (CHV) requests: eight characters at most, ending early at a zero byte
-        PrimCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 1234\n"},
-        PrimCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38", "    pp_seem_sim_pin = 12345678\n"},
+        // PIN (CHV) requests: eight bytes each in hex, zero bytes and all
+        PrimCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 3132333400000000\n"},
+        PrimCase{"EnableChvReqPaddedWithFF", SEEM, 20, "31 32 33 34 FF FF FF FF",
+                 "    pp_seem_sim_pin = 31323334FFFFFFFF\n"},
+        PrimCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38",
+                 "    pp_seem_sim_pin = 3132333435363738\n"},
         PrimCase{"VerifyChvReq", SEEM, 22, "31 32 33 34 00 00 00 00 01",
-                 "    pp_seem_sim_pin = 1234\n"
+                 "    pp_seem_sim_pin = 3132333400000000\n"
                  "    seem_chv_type = SIM_CHV1 (0x01)\n"},
-        PrimCase{"VerifyChvReqPinWithoutZeroStopsAtEight", SEEM, 22, "38 37 36 35 34 33 32 31 32",
-                 "    pp_seem_sim_pin = 87654321\n"
+        PrimCase{"VerifyChvReqEightBytesThenType", SEEM, 22, "38 37 36 35 34 33 32 31 32",
+                 "    pp_seem_sim_pin = 3837363534333231\n"
                  "    seem_chv_type = UNKNOWN (0x32)\n"},
         PrimCase{"ChangeChvReq", SEEM, 16, "31 31 31 31 00 00 00 00 32 32 32 32 00 00 00 00 00",
-                 "    pp_seem_old_sim_pin = 1111\n"
-                 "    pp_seem_new_sim_pin = 2222\n"
+                 "    pp_seem_old_sim_pin = 3131313100000000\n"
+                 "    pp_seem_new_sim_pin = 3232323200000000\n"
                  "    seem_chv_type = SIM_CHV0 (0x00)\n"},
         PrimCase{"UnblockChvReq", SEEM, 24, "31 32 33 34 35 36 37 38 39 39 39 39 00 00 00 00 02",
-                 "    pp_seem_unblock_key = 12345678\n"
-                 "    pp_seem_new_sim_pin = 9999\n"
+                 "    pp_seem_unblock_key = 3132333435363738\n"
+                 "    pp_seem_new_sim_pin = 3939393900000000\n"
                  "    seem_chv_type = SIM_CHV2 (0x02)\n"},
         // Authentication
         PrimCase{"AuthenticationReq", SEEM, 7, "01 02 03 04 A5", "    rand = 01020304A5\n"},
@@ -485,7 +488,7 @@ TEST(SecurityElementShortRecords, MissingBytesReadAsZero) {
               "    race_tag = 0x0004\n"
               "    element_value = A1\n");
     EXPECT_EQ(decoder_lines(decode(SEEM, 22, hex("31 32"))),
-              "    pp_seem_sim_pin = 12\n"
+              "    pp_seem_sim_pin = 3132\n"
               "    seem_chv_type = SIM_CHV0 (0x00)\n");
 }
 
