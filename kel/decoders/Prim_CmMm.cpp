@@ -1,7 +1,7 @@
 // CM_MM_INTER (24): connection-management -> mobility-management primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* pp_est_req_names[] = {
     "UTIL_EST_REQ_TYPE_NORMAL",        "UTIL_EST_REQ_TYPE_UNIV_EMERGENCY",  "UTIL_EST_REQ_TYPE_MULT_EMERGENCY",

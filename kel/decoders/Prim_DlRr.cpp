@@ -1,6 +1,6 @@
 // DL_RR_INTER (21): data-link -> radio-resource primitives.
 #include "parse_interfaces.h"
-#include "peer_to_peer.h"
+#include "air/peer_to_peer.h"
 #include "prim_tables.h"
 
 // Carries a received air-interface message (the SDU) up to radio resource.

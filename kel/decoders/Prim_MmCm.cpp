@@ -1,7 +1,7 @@
 // MM_CM_INTER (80): mobility-management -> connection-management primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* channel_type_t_names[] = {"UTIL_NON_VOICE_RATE", "UTIL_VOICE_HALF_RATE",
                                                        "UTIL_VOICE_FULL_RATE"};

@@ -1,7 +1,7 @@
 // MM_MN_INTER (27): mobility-management -> MN primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* nreg_ind_cause_names[] = {
     "MMMN_NREG_IND_CAUSE_NO_BEAM",           "MMMN_NREG_IND_CAUSE_NO_SIM",

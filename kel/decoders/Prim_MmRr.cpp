@@ -1,7 +1,7 @@
 // MM_RR_INTER (25): mobility-management -> radio-resource primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* Rr_activation_names[] = {"MMRR_ACTIVATION_REASON_NORMAL",
                                                       "MMRR_ACTIVATION_REASON_STARTUP"};

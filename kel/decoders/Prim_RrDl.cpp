@@ -1,6 +1,6 @@
 // RR_DL_INTER (13): radio-resource -> data-link primitives.
 #include "parse_interfaces.h"
-#include "peer_to_peer.h"
+#include "air/peer_to_peer.h"
 #include "prim_tables.h"
 
 // Carries an uplink air-interface message as the SDU, decoded with -p; the SDU size counts the

@@ -1,7 +1,7 @@
 // RR_MM_INTER (26): radio-resource -> mobility-management primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* acc_denial_cause_names[] = {
     "UTIL_ACC_DENY_CAUSE_NONE",     "UTIL_ACC_DENY_CAUSE_UNUSED1",  "UTIL_ACC_DENY_CAUSE_UNUSED2",

@@ -1,7 +1,7 @@
 // RR_MN_INTER (31): radio-resource -> MN primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* Mn_call_drop_states[] = {"PENDING_CALL_DROP_ACT", "PENDING_CALL_DROP_INACT"};
 

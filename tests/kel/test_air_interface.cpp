@@ -7,7 +7,7 @@
 
 #include "decoder_harness.h"
 #include "kel_run.h"
-#include "peer_to_peer.h"
+#include "air/peer_to_peer.h"
 
 using namespace kel_test;
 

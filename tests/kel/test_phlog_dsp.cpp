@@ -22,7 +22,7 @@ constexpr uint8_t UNUSED_MSG = 0, ALL_RX_BITS = 2, HCL_MSG = 3, PWR_MEAS = 4, SY
                   UPLINK_SYNC = 15, INIT_CHANNEL = 16, TCH_REASSIGN = 17, LINK_TRACKER = 18, MDM_ERROR = 20,
                   ACQ_BEAM = 21, DFAX_TX = 22, HO_BEAM = 23, INTERFERENCE = 24, UPDOWNLINK = 25;
 
-// The decoder text of pieces, each as one Kel_printf appends it (four blanks in front).
+// The decoder text of pieces, each as one print appends it (four blanks in front).
 std::string pieces(std::initializer_list<std::string> list) {
     std::string text;
     for (const auto& p : list) text += "    " + p;

@@ -21,7 +21,7 @@ namespace {
 // Interface ids.
 constexpr uint8_t L1I_DL = 6, L1I_L1T = 7, DL_L1T = 8, DL_RR = 21, L1T_TPI = 45, DEBUG_IF = 169;
 
-// The decoder text of pieces, each as one Kel_printf appends it (four blanks in front).
+// The decoder text of pieces, each as one print appends it (four blanks in front).
 std::string pieces(std::initializer_list<std::string> list) {
     std::string text;
     for (const auto& p : list) text += "    " + p;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Prim_Sbm.h"
+#include "air/Prim_SbmPeerToPeer.h"
 #include "decoder_harness.h"
 #include "kel_run.h"
 #include "logbuild.h"

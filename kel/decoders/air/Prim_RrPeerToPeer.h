@@ -1,6 +1,6 @@
 // Content decoders of the radio-resource air-interface messages, registered in the radio-resource
 // message-type table of the air-interface dispatcher. Each takes octet 2 of the message; the dispatcher
-// has narrowed msg_end to the end of the carried message, so every read stays inside it.
+// has narrowed the record to the end of the carried message, so every read stays inside it.
 #pragma once
 
 #include <cstdint>

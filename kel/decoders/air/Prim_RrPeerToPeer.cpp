@@ -1,6 +1,6 @@
 // Content decoders of the radio-resource air-interface messages. Content octets are counted from
-// octet 2 of the message; multi-octet values are big-endian. The dispatcher has set msg_end to the end
-// of the carried message whatever its carrier counts, so the content length is the distance to msg_end
+// octet 2 of the message; multi-octet values are big-endian. The dispatcher has narrowed the record to the end
+// of the carried message whatever its carrier counts, so the content length is the distance to the record's end
 // and an octet the message lacks reads as 0.
 #include "Prim_RrPeerToPeer.h"
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <span>
 
-#include "Prim_Sbm.h"
+#include "Prim_SbmPeerToPeer.h"
 #include "air_msg_util.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Content decoders of the mobility-management air-interface messages. Content octets are counted from
-// octet 2 of the message; multi-octet values are big-endian. The dispatcher has set msg_end to the end
+// octet 2 of the message; multi-octet values are big-endian. The dispatcher has narrowed the record to the end
 // of the carried message, so an octet the message lacks reads as absent.
 #include "Prim_MmPeerToPeer.h"
 

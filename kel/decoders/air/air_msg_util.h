@@ -1,6 +1,6 @@
 // Helpers shared by the content decoders of the radio-resource and short-burst-messaging air-interface
-// messages. The dispatcher has set msg_end to the end of the carried message, so the content length
-// is the distance to msg_end whatever the carrier counts.
+// messages. The dispatcher has narrowed the record to the end of the carried message, so the content length
+// is the distance to the record's end whatever the carrier counts.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Content decoders of the mobility-management air-interface messages, registered in the message-type
-// tables of the air-interface dispatcher. Each takes octet 2 of the message; the dispatcher has narrowed
-// msg_end to the end of the carried message, so every read stays inside it.
+// tables of the air-interface dispatcher. Each takes octet 2 of the message; the dispatcher has narrowed the
+// record to the end of the carried message, so every read stays inside it.
 #pragma once
 
 #include <cstdint>

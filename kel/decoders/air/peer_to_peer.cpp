@@ -6,7 +6,7 @@
 
 #include "Prim_MmPeerToPeer.h"
 #include "Prim_RrPeerToPeer.h"
-#include "Prim_Sbm.h"
+#include "Prim_SbmPeerToPeer.h"
 
 const char unknown_msg_type_string[] = "unknown message type";
 

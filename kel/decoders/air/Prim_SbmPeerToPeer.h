@@ -1,7 +1,7 @@
 // Content decoders of the short-burst-messaging (SBM) air-interface messages, registered in the SBM
 // message-type table of the air-interface dispatcher; the access request is also reached from the
 // radio-resource access request when its reason for access is SBM. Each takes octet 2 of the message;
-// the dispatcher has narrowed msg_end to the end of the carried message.
+// the dispatcher has narrowed the record to the end of the carried message.
 #pragma once
 
 #include <cstdint>
@@ -21,3 +21,17 @@ void Prim_Sbm_PeerToPeer_DownloadResponseParser(const uint8_t* content, Rec& r,
 // The payload elements from p, count being the octets from p to the end of the content; a count
 // outside 1-4093 prints nothing.
 void Prim_Sbm_PayloadParser(const uint8_t* p, Rec& r, int count);
+
+// Access decisions, shared with the radio-resource to SBM primitives.
+inline constexpr const char* access_disposition_names[] = {
+    "SBM_ADI_APPROVED", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown",
+    "SBM_ADI_DENIED",   "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "SBM_ADI_DENIED_LOCK",
+};
+
+inline constexpr const char* access_detail_code_names[] = {
+    "SBM_ADC_SUCCESS",       "SBM_ADC_MO_SUCCESS",     "SBM_ADC_SUCCESS_BAD_LOC", "unknown",
+    "unknown",               "unknown",                "unknown",                 "unknown",
+    "unknown",               "unknown",                "SBM_ADC_SBD_TIMEOUT",     "SBM_ADC_MO_QUEUE_FULL",
+    "SBM_ADC_MO_TOO_BIG",    "SBM_ADC_INCOMPLETE",     "SBM_ADC_PROTOCOL_ERROR",  "SBM_ADI_DENIED_LOCK",
+};
+
