@@ -167,11 +167,7 @@ void print_n_frame(Rec& r, const Frame& f) {
     print_il2r_data(r, f, length);
 }
 
-struct XidLabel {
-    unsigned id;
-    const char* label;
-};
-constexpr XidLabel xid_labels[] = {
+constexpr CodeName xid_labels[] = {
     {0, "Parameter delimiter = "},
     {17, "IRLP Version Number = "},
     {33, "IWF to ZTU window size (k) = "},
@@ -185,12 +181,7 @@ constexpr XidLabel xid_labels[] = {
     {241, "Mode of operation = "},
 };
 
-const char* xid_label(unsigned id) {
-    for (const auto& row : xid_labels) {
-        if (row.id == id) return row.label;
-    }
-    return "Invalid XID CMD = ";
-}
+const char* xid_label(unsigned id) { return code_name(xid_labels, id, "Invalid XID CMD = "); }
 
 // (identifier, value) pairs from byte 4, up to a stored zero byte or the end of the record. A transmit frame
 // holds at most seven V.42bis parameters.

@@ -27,7 +27,8 @@ static void Prim_Sbcm_UpdatePrim_Parser(Rec& r) {
     const int16_t acr = r.le16s(18);
     const int16_t full = r.le16s(20);
     const unsigned eeprom_writes = r.le16(22);
-    const unsigned lifetime_mins = r.le16(24) * 2u;
+    const uint16_t lifetime = r.le16(24);  // in 2-minute units
+    const unsigned lifetime_mins = lifetime * 2u;
     const int16_t temp = r.le16s(26);
     const int16_t min_temp = r.le16s(28);
     const int16_t max_temp = r.le16s(30);
@@ -48,7 +49,7 @@ static void Prim_Sbcm_UpdatePrim_Parser(Rec& r) {
     sample.acr = acr;
     sample.full = full;
     sample.eeprom_writes = static_cast<uint16_t>(eeprom_writes);
-    sample.lifetime_charge = r.le16(24);
+    sample.lifetime_charge = lifetime;
     sample.temperature = temp;
     sample.min_temperature = min_temp;
     sample.max_temperature = max_temp;

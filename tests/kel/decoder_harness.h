@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "parse_interfaces.h"
 #include "session.h"
@@ -115,6 +118,52 @@ inline std::vector<uint8_t> hex(const std::string& text) {
         if (hi < 0) { hi = v; } else { out.push_back(static_cast<uint8_t>(hi << 4 | v)); hi = -1; }
     }
     return out;
+}
+
+// Interface id of a catalogue row by its name; 255 (no row) for a name the catalogue lacks.
+inline uint8_t interface_id(const char* name) {
+    const int id = interface_id_of(name);
+    return static_cast<uint8_t>(id < 0 ? 255 : id);
+}
+
+// One decoder case: a primitive's body and the lines its decoder prints.
+struct DecoderCase {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    std::string body;   // hex
+    std::string lines;  // the decoder's lines, after the header and the dump
+};
+// Failure messages and test names name the case instead of dumping its bytes.
+inline void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
+inline std::string case_name(const testing::TestParamInfo<DecoderCase>& i) { return i.param.name; }
+
+// The body of a table-driven decoder test: the record is printed, with exactly the expected lines.
+inline void expect_decoder_case(const DecoderCase& c) {
+    const std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(decoder_lines(text), c.lines) << c.name;
+}
+
+// Every prefix of a record (1 byte up to all of it) through its decoder: each is printed with its own
+// size, and with `whole_lines` its text ends with a line end. The record sits at the very end of its
+// allocation, so the ASan build catches any read past it. `setup` as for decode_with.
+template <typename Setup>
+void expect_every_prefix_safe(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& full, Setup setup,
+                              const char* label = "", bool whole_lines = false) {
+    for (size_t n = 1; n <= full.size(); ++n) {
+        const std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::string text = decode_with(interface_id, prim_id, body, setup);
+        ASSERT_FALSE(text.empty()) << label << " size " << n;
+        EXPECT_NE(text.find("Size:" + std::to_string(n) + "\n"), std::string::npos) << label << " size " << n;
+        if (whole_lines) {
+            EXPECT_EQ(text.back(), '\n') << label << " size " << n;
+        }
+    }
+}
+inline void expect_every_prefix_safe(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& full,
+                                     const char* label = "") {
+    expect_every_prefix_safe(interface_id, prim_id, full, [](Options&) {}, label);
 }
 
 }  // namespace kel_test

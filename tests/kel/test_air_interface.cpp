@@ -13,7 +13,11 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_MM = 26, MM_RR = 25, RR_DL = 13, CM_MM = 24, MM_CM = 80;
+const uint8_t RR_MM = interface_id("RR_MM_INTER");
+const uint8_t MM_RR = interface_id("MM_RR_INTER");
+const uint8_t RR_DL = interface_id("RR_DL_INTER");
+const uint8_t CM_MM = interface_id("CM_MM_INTER");
+const uint8_t MM_CM = interface_id("MM_CM_INTER");
 constexpr uint8_t RRMM_DATA_IND = 2, MMRR_DATA_REQ = 2, RRDL_DATA_TX_REQ = 2, CMMM_DATA_REQ = 0, MMCM_DATA_IND = 1;
 
 enum Dir : uint16_t { UP = 0, DOWN = 1 };

@@ -17,7 +17,7 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t WORLD_SBCM = 57;
+const uint8_t WORLD_SBCM = interface_id("WORLD_SBCM_INTER");
 constexpr uint8_t BATT_IND = 3, TRC_DETECT = 6, BATTERY_RESULT = 9, ONE_WIRE_REQ = 10, ONE_WIRE_RES = 11,
                   SERIALNO = 12, UPDATE = 17, NEWACR = 18;
 

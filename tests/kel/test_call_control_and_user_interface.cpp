@@ -11,8 +11,15 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t MMI_DTMF = 52, IP_AUD = 77, ATC_CC = 81, CC_ATC = 82, MMI_DLOG = 103, MMI_DAV = 108, MMI = 144,
-                  MMI_0705 = 145, IP_ZNTH = 167, IP = 168;
+const uint8_t MMI_DTMF = interface_id("MMI_DTMF_INTER");
+const uint8_t IP_AUD = interface_id("IP_AUD_INTER");
+const uint8_t MMI_DLOG = interface_id("MMI_DLOG_INTER");
+const uint8_t MMI_DAV = interface_id("MMI_DAV_INTER");
+const uint8_t MMI = interface_id("MMI_INTER");
+const uint8_t MMI_0705 = interface_id("MMI_0705_INTER");
+const uint8_t IP_ZNTH = interface_id("IP_ZNTH_INTER");
+const uint8_t IP = interface_id("IP_INTER");
+constexpr uint8_t ATC_CC = 81, CC_ATC = 82;
 
 struct PrimCase {
     const char* name;

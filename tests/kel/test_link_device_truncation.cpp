@@ -35,11 +35,7 @@ TEST_P(TruncatedRecords, EveryPrefixDecodesWithinTheRecord) {
         if (!rows[p].parser) continue;
         PrimSwitchedOn on(iface, static_cast<unsigned>(p));
         for (int kind = 0; kind < 3; ++kind) {
-            const std::vector<uint8_t> full = pattern(kind);
-            for (size_t n = 1; n <= full.size(); ++n) {
-                std::string text = decode(iface, static_cast<uint8_t>(p), {full.begin(), full.begin() + n});
-                ASSERT_FALSE(text.empty()) << rows[p].name << " size " << n;
-            }
+            expect_every_prefix_safe(iface, static_cast<uint8_t>(p), pattern(kind), rows[p].name);
         }
         // The largest body with every count at its highest: the text still fits the output buffer.
         for (uint8_t fill : {0x00, 0x7F, 0xFF}) {

@@ -16,7 +16,7 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t L1I_DLOG = 11;
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
 constexpr uint8_t UNUSED_MSG = 0, ALL_RX_BITS = 2, HCL_MSG = 3, PWR_MEAS = 4, SYSTEM_TIME = 5, DSP_TEST = 8,
                   HO_LCW_TX = 9, CRYSTAL_ADJ = 11, STATE_CHANGE = 12, RCH_DETECTED = 13, UPLINK_LCW = 14,
                   UPLINK_SYNC = 15, INIT_CHANNEL = 16, TCH_REASSIGN = 17, LINK_TRACKER = 18, MDM_ERROR = 20,

@@ -19,7 +19,12 @@ using namespace kel_test;
 namespace {
 
 // Interface ids.
-constexpr uint8_t L1I_DL = 6, L1I_L1T = 7, DL_L1T = 8, DL_RR = 21, L1T_TPI = 45, DEBUG_IF = 169;
+const uint8_t L1I_DL = interface_id("L1I_DL_INTER");
+const uint8_t L1I_L1T = interface_id("L1I_L1T_INTER");
+const uint8_t DL_L1T = interface_id("DL_L1T_INTER");
+const uint8_t DL_RR = interface_id("DL_RR_INTER");
+const uint8_t L1T_TPI = interface_id("L1T_TPI_INTER");
+constexpr uint8_t DEBUG_IF = 169;
 
 // The decoder text of pieces, each as one print appends it (four blanks in front).
 std::string pieces(std::initializer_list<std::string> list) {
@@ -36,22 +41,9 @@ std::string repeat(const std::string& s, int n) {
 
 // ---- Every decoder on a representative record -----------------------------------------------
 
-struct DecoderCase {
-    const char* name;
-    uint8_t iface;
-    uint8_t prim;
-    std::string body;      // hex
-    std::string expected;  // decoder lines
-};
-
-// Failure messages name the case instead of dumping its bytes.
-void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
 class PhysicalLayerDecoders : public testing::TestWithParam<DecoderCase> {};
 
-TEST_P(PhysicalLayerDecoders, PrintFieldLines) {
-    const auto& c = GetParam();
-    EXPECT_EQ(decoder_lines(decode(c.iface, c.prim, hex(c.body))), c.expected);
-}
+TEST_P(PhysicalLayerDecoders, PrintFieldLines) { expect_decoder_case(GetParam()); }
 
 const std::string RCH_HEADER_LINES_1690 = pieces({"frame_count = 1\n", "bad_decode_ind = 0x0000\n", "sv_id = 1\n",
                                                   "beam_id = 2\n", "x_coord = 1690 (4km)\n", "y_coord = 0 (4km)\n",
@@ -600,25 +592,22 @@ std::vector<FullRecord> full_records() {
 // Every decoder fed every prefix of its record: the dispatcher places the record at the very end of
 // its allocation, so the sanitizer build catches any read past it.
 TEST(ShortRecords, NoDecoderReadsPastTheRecord) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    KelReports reports;
+    reports.plot_out = f;
+    reports.output_select = OUTPUT_PMP_ONLY;
     for (const auto& r : full_records()) {
-        for (size_t len = 1; len <= r.body.size(); ++len) {
-            std::vector<uint8_t> body(r.body.begin(), r.body.begin() + static_cast<std::ptrdiff_t>(len));
-            FILE* f = std::tmpfile();
-            ASSERT_NE(f, nullptr);
-            KelReports reports;
-            reports.plot_out = f;
-            reports.output_select = OUTPUT_PMP_ONLY;
-            std::string out = decode_with(r.iface, r.prim, body, [&](Session& s) {
+        expect_every_prefix_safe(
+            r.iface, r.prim, r.body,
+            [&](Session& s) {
                 s.opt.output_select = OUTPUT_PMP_ONLY;
                 s.opt.parse_peer_to_peer = true;
                 s.run.hooks = kel_report_hooks(reports);
-            });
-            std::fclose(f);
-            ASSERT_FALSE(out.empty()) << r.name << " length " << len;
-            EXPECT_NE(out.find("Size:" + std::to_string(len) + "\n"), std::string::npos) << r.name << " " << len;
-            EXPECT_EQ(out.back(), '\n') << r.name << " " << len;
-        }
+            },
+            r.name, true);
     }
+    std::fclose(f);
 }
 
 TEST(ShortRecords, FieldsPastTheEndReadAsZero) {

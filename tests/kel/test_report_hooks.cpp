@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "decoder_harness.h"
 #include "logbuild.h"
 #include "run_reader.h"
 
 namespace {
 
-constexpr uint8_t L1I_L1T = 7, L1I_DLOG = 11, WORLD_SBCM = 57;
+using kel_test::interface_id;
+
+const uint8_t L1I_L1T = interface_id("L1I_L1T_INTER");
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
+const uint8_t WORLD_SBCM = interface_id("WORLD_SBCM_INTER");
 constexpr uint8_t LINK_INFO = 6, REPORTED_POWER = 19, SYSTEM_TIME = 5, SBCM_UPDATE = 17, SBCM_SERIALNO = 12;
 
 std::vector<uint8_t> bytes(std::initializer_list<uint8_t> list) { return list; }

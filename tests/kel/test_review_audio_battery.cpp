@@ -10,7 +10,9 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t HPI_TPI = 22, AUDI_DLOG = 42, WORLD_SBCM = 57;
+const uint8_t HPI_TPI = interface_id("HPI_TPI_INTER");
+const uint8_t AUDI_DLOG = interface_id("AUDI_DLOG_INTER");
+const uint8_t WORLD_SBCM = interface_id("WORLD_SBCM_INTER");
 constexpr uint8_t TX_BITS = 2, INVALID_VOC_MSG = 6, DSP_TEST_DATA = 8, VOC_ERROR = 9, VOC_MSG = 1, ONE_WIRE_REQ = 10;
 
 struct Case {

@@ -11,8 +11,13 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t OS_DLOG = 47, IRLP_IL2R = 89, L1_IRLP = 92, IRLP_L1 = 93, IRLP_DLOG = 105, IL2R_DLOG = 106,
-                  DCMP_DLOG = 107;
+const uint8_t OS_DLOG = interface_id("OS_DLOG_INTER");
+const uint8_t IRLP_IL2R = interface_id("IRLP_IL2R_INTER");
+const uint8_t L1_IRLP = interface_id("L1_IRLP_INTER");
+const uint8_t IRLP_L1 = interface_id("IRLP_L1_INTER");
+const uint8_t IRLP_DLOG = interface_id("IRLP_DLOG_INTER");
+const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
+const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
 constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
 
 std::string repeat(const std::string& text, int n) {

@@ -12,8 +12,10 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t L1I_DLOG = 11, UNUSED_MSG = 0;
-constexpr uint8_t WORLD_BIC = 140, BIC_WORLD = 141;
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
+constexpr uint8_t UNUSED_MSG = 0;
+const uint8_t WORLD_BIC = interface_id("WORLD_BIC_INTER");
+const uint8_t BIC_WORLD = interface_id("BIC_WORLD_INTER");
 
 // ---- DSP link error: the sqe line ----------------------------------------------------------------
 

@@ -12,7 +12,7 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_MM = 26;  // RRMM_DATA_IND_PID (id 2) carries a message and decodes its content
+const uint8_t RR_MM = interface_id("RR_MM_INTER");  // RRMM_DATA_IND_PID (id 2) carries a message and decodes its content
 constexpr uint8_t RR_MM_DATA_IND = 2;
 
 // The text from the message type line on of msg carried in a downlink data indication, with -p. The

@@ -17,8 +17,17 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t SEEM = 20, SEEM_EEP = 56, SIM = 152, TRC = 60, TRC_TPI = 61, ATC_UART = 64, UART_ATC = 65,
-                  TRCIF_TRCTM = 72, TRCTM_TRCIF = 73, TPI_DPL = 170, DPL_TPI = 171;
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
 
 // The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
 std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,

@@ -13,7 +13,10 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_DL = 13, DL_RR = 21, MM_RR = 25, RR_MM = 26;
+const uint8_t RR_DL = interface_id("RR_DL_INTER");
+const uint8_t DL_RR = interface_id("DL_RR_INTER");
+const uint8_t MM_RR = interface_id("MM_RR_INTER");
+const uint8_t RR_MM = interface_id("RR_MM_INTER");
 
 std::vector<uint8_t> le16(size_t v) { return {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)}; }
 

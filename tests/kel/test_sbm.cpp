@@ -14,8 +14,15 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_DL = 13, DL_RR = 21, MM_RR = 25, RR_MM = 26;
-constexpr uint8_t SBM_MM = 161, MM_SBM = 162, SBM_ATC = 163, ATC_SBM = 164, RR_SBM = 165;
+const uint8_t RR_DL = interface_id("RR_DL_INTER");
+const uint8_t DL_RR = interface_id("DL_RR_INTER");
+const uint8_t MM_RR = interface_id("MM_RR_INTER");
+const uint8_t RR_MM = interface_id("RR_MM_INTER");
+const uint8_t SBM_MM = interface_id("SBM_MM_INTER");
+const uint8_t MM_SBM = interface_id("MM_SBM_INTER");
+const uint8_t SBM_ATC = interface_id("SBM_ATC_INTER");
+const uint8_t ATC_SBM = interface_id("ATC_SBM_INTER");
+const uint8_t RR_SBM = interface_id("RR_SBM_INTER");
 
 std::vector<uint8_t> le16(size_t v) { return {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)}; }
 
@@ -38,7 +45,7 @@ std::vector<uint8_t> carrier_body(Carrier c, const std::vector<uint8_t>& msg, co
 
 // The decoded text of msg carried by c with -p, from the message type line on.
 std::string through(Carrier c, const std::vector<uint8_t>& msg, const std::vector<uint8_t>& trailer = {}) {
-    static constexpr uint8_t ids[][2] = {{RR_MM, 2}, {MM_RR, 2}, {RR_DL, 2}, {DL_RR, 0}};
+    const uint8_t ids[][2] = {{RR_MM, 2}, {MM_RR, 2}, {RR_DL, 2}, {DL_RR, 0}};
     const auto& id = ids[static_cast<int>(c)];
     std::string text =
         decode_with(id[0], id[1], carrier_body(c, msg, trailer), [](Options& s) { s.parse_peer_to_peer = 1; });

@@ -13,180 +13,170 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t SEEM = 20, SEEM_EEP = 56, SIM = 152;
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
 
-struct PrimCase {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    const char* body;
-    std::string lines;  // the decoder's lines, after the header and the dump
-};
 
-std::string name_of_case(const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); }
-
-class SecurityElementPrimitives : public testing::TestWithParam<PrimCase> {};
+class SecurityElementPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(SecurityElementPrimitives, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(decoder_lines(text), c.lines);
+    expect_decoder_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kel, SecurityElementPrimitives,
     testing::Values(
         // Activation and status
-        PrimCase{"ActivateCnf", SEEM, 2, "01 00", "    pp_seem_sim_status = SEEM_NO_SIM (0x0001)\n"},
-        PrimCase{"ActivateIndLastName", SEEM, 3, "09 00",
+        DecoderCase{"ActivateCnf", SEEM, 2, "01 00", "    pp_seem_sim_status = SEEM_NO_SIM (0x0001)\n"},
+        DecoderCase{"ActivateIndLastName", SEEM, 3, "09 00",
                  "    pp_seem_sim_status = SEEM_ACTIVE_CLONE_SIM_UNUSED (0x0009)\n"},
-        PrimCase{"DeactivateIndBeyondTable", SEEM, 6, "0A 00", "    pp_seem_sim_status = UNKNOWN (0x000A)\n"},
-        PrimCase{"StatusHighByteCounts", SEEM, 2, "00 01", "    pp_seem_sim_status = UNKNOWN (0x0100)\n"},
-        PrimCase{"DeactivateReq", SEEM, 4, "01 00", "    pp_deactivate_type = DEACT_BAD_SIM (0x0001)\n"},
-        PrimCase{"SelfTestCnf", SEEM, 13, "02 00", "    pp_self_test_type = SELF_TEST_AUTO_CYCLE (0x0002)\n"},
-        PrimCase{"StatusCnfPin1", SEEM, 15, "02 00 00 01",
+        DecoderCase{"DeactivateIndBeyondTable", SEEM, 6, "0A 00", "    pp_seem_sim_status = UNKNOWN (0x000A)\n"},
+        DecoderCase{"StatusHighByteCounts", SEEM, 2, "00 01", "    pp_seem_sim_status = UNKNOWN (0x0100)\n"},
+        DecoderCase{"DeactivateReq", SEEM, 4, "01 00", "    pp_deactivate_type = DEACT_BAD_SIM (0x0001)\n"},
+        DecoderCase{"SelfTestCnf", SEEM, 13, "02 00", "    pp_self_test_type = SELF_TEST_AUTO_CYCLE (0x0002)\n"},
+        DecoderCase{"StatusCnfPin1", SEEM, 15, "02 00 00 01",
                  "    pp_seem_pin_result = SEEM_PIN_ENABLED (0x0002)\n"
                  "    seem_sim_options = OPTION_PIN1 (0x0100)\n"},
-        PrimCase{"StatusCnfBothPins", SEEM, 15, "08 00 00 03",
+        DecoderCase{"StatusCnfBothPins", SEEM, 15, "08 00 00 03",
                  "    pp_seem_pin_result = SEEM_OTHER_TECHNICAL_PROBLEM (0x0008)\n"
                  "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
-        PrimCase{"StatusCnfUnknownOptions", SEEM, 15, "09 00 01 00",
+        DecoderCase{"StatusCnfUnknownOptions", SEEM, 15, "09 00 01 00",
                  "    pp_seem_pin_result = UNKNOWN (0x0009)\n"
                  "    seem_sim_options = UNKNOWN (0x0001)\n"},
-        PrimCase{"ChangeChvCnfPin2", SEEM, 17, "05 00 00 02",
+        DecoderCase{"ChangeChvCnfPin2", SEEM, 17, "05 00 00 02",
                  "    pp_seem_pin_result = SEEM_BLOCKED (0x0005)\n"
                  "    seem_sim_options = OPTION_PIN2 (0x0200)\n"},
-        PrimCase{"DisableChvCnf", SEEM, 19, "03 00 00 01",
+        DecoderCase{"DisableChvCnf", SEEM, 19, "03 00 00 01",
                  "    pp_seem_pin_result = SEEM_PIN_DISABLED (0x0003)\n"
                  "    seem_sim_options = OPTION_PIN1 (0x0100)\n"},
-        PrimCase{"EnableChvCnf", SEEM, 21, "00 00 00 00",
+        DecoderCase{"EnableChvCnf", SEEM, 21, "00 00 00 00",
                  "    pp_seem_pin_result = SEEM_SUCCESS (0x0000)\n"
                  "    seem_sim_options = UNKNOWN (0x0000)\n"},
-        PrimCase{"VerifyChvCnf", SEEM, 23, "01 00 00 03",
+        DecoderCase{"VerifyChvCnf", SEEM, 23, "01 00 00 03",
                  "    pp_seem_pin_result = SEEM_BAD_CODE (0x0001)\n"
                  "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
-        PrimCase{"UnblockChvCnf", SEEM, 25, "06 00 00 02",
+        DecoderCase{"UnblockChvCnf", SEEM, 25, "06 00 00 02",
                  "    pp_seem_pin_result = SEEM_PERM_BLOCKED (0x0006)\n"
                  "    seem_sim_options = OPTION_PIN2 (0x0200)\n"},
-        PrimCase{"MasterResetCnf", SEEM, 40, "06 00",
+        DecoderCase{"MasterResetCnf", SEEM, 40, "06 00",
                  "    pp_seem_write_status = SEEM_WRITE_DATA_ELEMENT_UNAVAILABLE (0x0006)\n"},
-        PrimCase{"MasterResetCnfBeyondTable", SEEM, 40, "07 00", "    pp_seem_write_status = UNKNOWN (0x0007)\n"},
+        DecoderCase{"MasterResetCnfBeyondTable", SEEM, 40, "07 00", "    pp_seem_write_status = UNKNOWN (0x0007)\n"},
         // PIN (CHV) requests: eight bytes each in hex, zero bytes and all
-        PrimCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 3132333400000000\n"},
-        PrimCase{"EnableChvReqPaddedWithFF", SEEM, 20, "31 32 33 34 FF FF FF FF",
+        DecoderCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 3132333400000000\n"},
+        DecoderCase{"EnableChvReqPaddedWithFF", SEEM, 20, "31 32 33 34 FF FF FF FF",
                  "    pp_seem_sim_pin = 31323334FFFFFFFF\n"},
-        PrimCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38",
+        DecoderCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38",
                  "    pp_seem_sim_pin = 3132333435363738\n"},
-        PrimCase{"VerifyChvReq", SEEM, 22, "31 32 33 34 00 00 00 00 01",
+        DecoderCase{"VerifyChvReq", SEEM, 22, "31 32 33 34 00 00 00 00 01",
                  "    pp_seem_sim_pin = 3132333400000000\n"
                  "    seem_chv_type = SIM_CHV1 (0x01)\n"},
-        PrimCase{"VerifyChvReqEightBytesThenType", SEEM, 22, "38 37 36 35 34 33 32 31 32",
+        DecoderCase{"VerifyChvReqEightBytesThenType", SEEM, 22, "38 37 36 35 34 33 32 31 32",
                  "    pp_seem_sim_pin = 3837363534333231\n"
                  "    seem_chv_type = UNKNOWN (0x32)\n"},
-        PrimCase{"ChangeChvReq", SEEM, 16, "31 31 31 31 00 00 00 00 32 32 32 32 00 00 00 00 00",
+        DecoderCase{"ChangeChvReq", SEEM, 16, "31 31 31 31 00 00 00 00 32 32 32 32 00 00 00 00 00",
                  "    pp_seem_old_sim_pin = 3131313100000000\n"
                  "    pp_seem_new_sim_pin = 3232323200000000\n"
                  "    seem_chv_type = SIM_CHV0 (0x00)\n"},
-        PrimCase{"UnblockChvReq", SEEM, 24, "31 32 33 34 35 36 37 38 39 39 39 39 00 00 00 00 02",
+        DecoderCase{"UnblockChvReq", SEEM, 24, "31 32 33 34 35 36 37 38 39 39 39 39 00 00 00 00 02",
                  "    pp_seem_unblock_key = 3132333435363738\n"
                  "    pp_seem_new_sim_pin = 3939393900000000\n"
                  "    seem_chv_type = SIM_CHV2 (0x02)\n"},
         // Authentication
-        PrimCase{"AuthenticationReq", SEEM, 7, "01 02 03 04 A5", "    rand = 01020304A5\n"},
-        PrimCase{"AuthenticationCnf", SEEM, 8, "01 00 AA BB CC",
+        DecoderCase{"AuthenticationReq", SEEM, 7, "01 02 03 04 A5", "    rand = 01020304A5\n"},
+        DecoderCase{"AuthenticationCnf", SEEM, 8, "01 00 AA BB CC",
                  "    result = SEEM_COMMON_SUCCESS (0x0001)\n"
                  "    sres_kc = AABBCC\n"},
-        PrimCase{"AuthenticationCnfWithoutResult", SEEM, 8, "02 00", "    result = SEEM_COMMON_NOT_ALLOWED (0x0002)\n"},
+        DecoderCase{"AuthenticationCnfWithoutResult", SEEM, 8, "02 00", "    result = SEEM_COMMON_NOT_ALLOWED (0x0002)\n"},
         // Elements
-        PrimCase{"StoreElementReq", SEEM, 9, "04 03 02 01 05 06 03 00 FF AA BB CC",
+        DecoderCase{"StoreElementReq", SEEM, 9, "04 03 02 01 05 06 03 00 FF AA BB CC",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01020304\n"
                  "    record_number = 0x05\n"
                  "    race_tag = 0x06\n"
                  "    element_value = AABBCC\n"},
-        PrimCase{"StoreElementReqEmptyValue", SEEM, 9, "78 56 34 02 01 00 00 00 EE",
+        DecoderCase{"StoreElementReqEmptyValue", SEEM, 9, "78 56 34 02 01 00 00 00 EE",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02345678\n"
                  "    record_number = 0x01\n"
                  "    race_tag = 0x00\n"},
-        PrimCase{"StoreElementReqCountAboveBody", SEEM, 9, "00 00 00 00 01 02 00 01 FF 11 22",
+        DecoderCase{"StoreElementReqCountAboveBody", SEEM, 9, "00 00 00 00 01 02 00 01 FF 11 22",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000000\n"
                  "    record_number = 0x01\n"
                  "    race_tag = 0x02\n"
                  "    element_value = 1122\n"},
-        PrimCase{"StoreElementCnfUnknownDevice", SEEM, 10, "00 00 00 00 44 33 22 03 07 08",
+        DecoderCase{"StoreElementCnfUnknownDevice", SEEM, 10, "00 00 00 00 44 33 22 03 07 08",
                  "    write_status = SEEM_WRITE_SUCCESS (0x0000)\n"
                  "    DEVICE TYPE = UNKNOWN (0x03)\n"
                  "    element_id = 0x03223344\n"
                  "    record_number = 0x07\n"
                  "    race_tag = 0x08\n"},
-        PrimCase{"ReadElementReq", SEEM, 11, "10 00 00 01 02 03",
+        DecoderCase{"ReadElementReq", SEEM, 11, "10 00 00 01 02 03",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000010\n"
                  "    record_number = 0x02\n"
                  "    race_tag = 0x03\n"},
-        PrimCase{"ReadElementCnf", SEEM, 12, "03 00 00 00 01 00 00 FF 09 0A 02 00 DE AD",
+        DecoderCase{"ReadElementCnf", SEEM, 12, "03 00 00 00 01 00 00 FF 09 0A 02 00 DE AD",
                  "    read_status = SEEM_READ_BAD_PIN (0x0003)\n"
                  "    DEVICE TYPE = UNKNOWN (0xFF)\n"
                  "    element_id = 0xFF000001\n"
                  "    record_number = 0x09\n"
                  "    race_tag = 0x0A\n"
                  "    element_value = DEAD\n"},
-        PrimCase{"ReadElementCnfEmptyValue", SEEM, 12, "06 00 00 00 01 00 00 00 09 0A 00 00 DE AD",
+        DecoderCase{"ReadElementCnfEmptyValue", SEEM, 12, "06 00 00 00 01 00 00 00 09 0A 00 00 DE AD",
                  "    read_status = UNKNOWN (0x0006)\n"
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000001\n"
                  "    record_number = 0x09\n"
                  "    race_tag = 0x0A\n"},
         // Sub-fields
-        PrimCase{"ReadSubFieldReq", SEEM, 30, "01 00 00 00 04 00 10 00 08 00",
+        DecoderCase{"ReadSubFieldReq", SEEM, 30, "01 00 00 00 04 00 10 00 08 00",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000001\n"
                  "    record_number = 0x04\n"
                  "    bit_offset = 0x0010\n"
                  "    bit_length= 0x0008\n"},
-        PrimCase{"ReadSubFieldCnf", SEEM, 31, "00 00 00 00 02 00 00 01 01 00 7F",
+        DecoderCase{"ReadSubFieldCnf", SEEM, 31, "00 00 00 00 02 00 00 01 01 00 7F",
                  "    read_status = SEEM_READ_SUCCESS (0x0000)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000002\n"
                  "    element_value = 7F\n"},
-        PrimCase{"StoreSubFieldReq", SEEM, 28, "03 00 00 02 01 00 04 00 04 00 0F",
+        DecoderCase{"StoreSubFieldReq", SEEM, 28, "03 00 00 02 01 00 04 00 04 00 0F",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000003\n"
                  "    record_number = 0x01\n"
                  "    bit_offset = 0x0004\n"
                  "    bit_length= 0x0004\n"
                  "    element_value = 0F\n"},
-        PrimCase{"StoreSubFieldReqWithoutValue", SEEM, 28, "03 00 00 02 01 00 04 00 04 00",
+        DecoderCase{"StoreSubFieldReqWithoutValue", SEEM, 28, "03 00 00 02 01 00 04 00 04 00",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000003\n"
                  "    record_number = 0x01\n"
                  "    bit_offset = 0x0004\n"
                  "    bit_length= 0x0004\n"},
-        PrimCase{"StoreSubFieldCnf", SEEM, 29, "01 00 00 00 03 00 00 01",
+        DecoderCase{"StoreSubFieldCnf", SEEM, 29, "01 00 00 00 03 00 00 01",
                  "    write_status = SEEM_WRITE_NOT_ALLOWED (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000003\n"},
         // Searches
-        PrimCase{"SeekReq", SEEM, 26, "04 00 00 01 02 00 02 00 41 42",
+        DecoderCase{"SeekReq", SEEM, 26, "04 00 00 01 02 00 02 00 41 42",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000004\n"
                  "    record_number = 0x02\n"
                  "    pattern = 4142\n"},
-        PrimCase{"SeekCnf", SEEM, 27, "01 00 00 00 05 00 00 01 0C 00",
+        DecoderCase{"SeekCnf", SEEM, 27, "01 00 00 00 05 00 00 01 0C 00",
                  "    seek_status = SEEM_PATTERN_NOT_FOUND (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000005\n"
                  "    record_number = 0x000C\n"},
-        PrimCase{"SeekCnfBeyondTable", SEEM, 27, "07 00 00 00 05 00 00 01 0C 01",
+        DecoderCase{"SeekCnfBeyondTable", SEEM, 27, "07 00 00 00 05 00 00 01 0C 01",
                  "    seek_status = UNKNOWN (0x0007)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000005\n"
                  "    record_number = 0x010C\n"},
         // Operations
-        PrimCase{"OperationReq", SEEM, 41, "06 00 00 01 04 00 03 00 08 00 01 00 09 00 55",
+        DecoderCase{"OperationReq", SEEM, 41, "06 00 00 01 04 00 03 00 08 00 01 00 09 00 55",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000006\n"
                  "    operation_type = SEEM_OPERATION_INCREASE (0x0004)\n"
@@ -195,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    bit_length= 0x0001\n"
                  "    race_tag = 0x09\n"
                  "    element_value = 55\n"},
-        PrimCase{"OperationReqUnknownTypeWithoutValue", SEEM, 41, "06 00 00 01 05 00 03 00 08 00 01 00 09 00",
+        DecoderCase{"OperationReqUnknownTypeWithoutValue", SEEM, 41, "06 00 00 01 05 00 03 00 08 00 01 00 09 00",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000006\n"
                  "    operation_type = UNKNOWN (0x0005)\n"
@@ -203,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    bit_offset = 0x0008\n"
                  "    bit_length= 0x0001\n"
                  "    race_tag = 0x09\n"},
-        PrimCase{"OperationCnf", SEEM, 42, "07 00 00 00 01 00 02 00 03 00 04 00 02 00 A1 B2",
+        DecoderCase{"OperationCnf", SEEM, 42, "07 00 00 00 01 00 02 00 03 00 04 00 02 00 A1 B2",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000007\n"
                  "    operation_status = SEEM_RESULT_FAILURE (0x0001)\n"
@@ -212,50 +202,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "    race_tag = 0x0004\n"
                  "    element_value = A1B2\n"},
         // Cache and element status
-        PrimCase{"DumpCacheCnf", SEEM, 33, "00 00", "    result = SEEM_COMMON_FAILURE (0x0000)\n"},
-        PrimCase{"LoadCacheCnfBeyondTable", SEEM, 45, "03 00", "    result = UNKNOWN (0x0003)\n"},
-        PrimCase{"ElementStatusInfoReq", SEEM, 34, "08 00 00 02",
+        DecoderCase{"DumpCacheCnf", SEEM, 33, "00 00", "    result = SEEM_COMMON_FAILURE (0x0000)\n"},
+        DecoderCase{"LoadCacheCnfBeyondTable", SEEM, 45, "03 00", "    result = UNKNOWN (0x0003)\n"},
+        DecoderCase{"ElementStatusInfoReq", SEEM, 34, "08 00 00 02",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000008\n"},
-        PrimCase{"ElementStatusInfoCnf", SEEM, 35, "01 00 00 00 09 00 00 01 0A 0B",
+        DecoderCase{"ElementStatusInfoCnf", SEEM, 35, "01 00 00 00 09 00 00 01 0A 0B",
                  "    get_info_status = SEEM_COMMON_SUCCESS (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000009\n"
                  "    status_info = 0A0B\n"},
         // Answer to reset
-        PrimCase{"HistoricalDataCnf", SEEM, 47, "03 02 05 3B 9F 11",
+        DecoderCase{"HistoricalDataCnf", SEEM, 47, "03 02 05 3B 9F 11",
                  "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
                  "    num_hist_char = 0x02\n"
                  "    hist_char_offset = 0x05\n"
                  "    atr[] = 3B9F11\n"},
-        PrimCase{"HistoricalDataCnfStatusOnly", SEEM, 47, "04", "    activate_status = UNKNOWN (0x04)\n"},
+        DecoderCase{"HistoricalDataCnfStatusOnly", SEEM, 47, "04", "    activate_status = UNKNOWN (0x04)\n"},
         // Rows that print only their header
-        PrimCase{"ActivateReqHasNoDecoder", SEEM, 1, "01 00", ""},
-        PrimCase{"DeactivateCnfHasNoDecoder", SEEM, 5, "01 00", ""},
-        PrimCase{"DumpCacheReqHasNoDecoder", SEEM, 32, "01", ""},
-        PrimCase{"InstructionEndCnfHasNoDecoder", SEEM, 49, "01", ""},
+        DecoderCase{"ActivateReqHasNoDecoder", SEEM, 1, "01 00", ""},
+        DecoderCase{"DeactivateCnfHasNoDecoder", SEEM, 5, "01 00", ""},
+        DecoderCase{"DumpCacheReqHasNoDecoder", SEEM, 32, "01", ""},
+        DecoderCase{"InstructionEndCnfHasNoDecoder", SEEM, 49, "01", ""},
         // SIM driver
-        PrimCase{"SwitchActVoltReq", SIM, 1, "02", "    activate_voltage = SIM_ACTIVATE_AT_5V (0x02)\n"},
-        PrimCase{"SwitchActVoltReqBeyondTable", SIM, 1, "03", "    activate_voltage = UNKNOWN (0x03)\n"},
-        PrimCase{"SleepConfigReq", SIM, 16, "04",
+        DecoderCase{"SwitchActVoltReq", SIM, 1, "02", "    activate_voltage = SIM_ACTIVATE_AT_5V (0x02)\n"},
+        DecoderCase{"SwitchActVoltReqBeyondTable", SIM, 1, "03", "    activate_voltage = UNKNOWN (0x03)\n"},
+        DecoderCase{"SleepConfigReq", SIM, 16, "04",
                  "    sim_clock_turn_off = SIM_SLEEP_CONFIG_SLEEP_LOW_PHASE2 (0x04)\n"},
-        PrimCase{"SimActivateCnf", SIM, 32, "00 03 02 3B 16 94",
+        DecoderCase{"SimActivateCnf", SIM, 32, "00 03 02 3B 16 94",
                  "    activate_status = SIM_ACTIVATE_SUCCESS_AT_5V (0x00)\n"
                  "    num_hist_char = 0x03\n"
                  "    hist_char_offset = 0x02\n"
                  "    atr[] = 3B1694\n"},
-        PrimCase{"SimActivateCnfStatusOnly", SIM, 32, "02", "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"},
-        PrimCase{"SimActivateCnfWithoutAtr", SIM, 32, "01 04 00",
+        DecoderCase{"SimActivateCnfStatusOnly", SIM, 32, "02", "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"},
+        DecoderCase{"SimActivateCnfWithoutAtr", SIM, 32, "01 04 00",
                  "    activate_status = SIM_ACTIVATE_FAILED (0x01)\n"
                  "    num_hist_char = 0x04\n"
                  "    hist_char_offset = 0x00\n"},
-        PrimCase{"CardDetectInd", SIM, 64, "01", "    card_detect = SIM_REMOVED (0x01)\n"},
-        PrimCase{"CardDetectIndBeyondTable", SIM, 64, "02", "    card_detect = UNKNOWN (0x02)\n"},
-        PrimCase{"SimActivateReqHasNoDecoder", SIM, 0, "01", ""},
-        PrimCase{"SimDeactivateCnfHasNoDecoder", SIM, 33, "01", ""},
-        PrimCase{"UndefinedSimRowHasNoDecoder", SIM, 2, "01", ""},
-        PrimCase{"CardInsertedIndHasNoDecoder", SIM, 96, "01", ""}),
-    name_of_case);
+        DecoderCase{"CardDetectInd", SIM, 64, "01", "    card_detect = SIM_REMOVED (0x01)\n"},
+        DecoderCase{"CardDetectIndBeyondTable", SIM, 64, "02", "    card_detect = UNKNOWN (0x02)\n"},
+        DecoderCase{"SimActivateReqHasNoDecoder", SIM, 0, "01", ""},
+        DecoderCase{"SimDeactivateCnfHasNoDecoder", SIM, 33, "01", ""},
+        DecoderCase{"UndefinedSimRowHasNoDecoder", SIM, 2, "01", ""},
+        DecoderCase{"CardInsertedIndHasNoDecoder", SIM, 96, "01", ""}),
+    case_name);
 
 // ---- EEPROM write: one output piece per byte, eight bytes to a line -------------------------
 
