@@ -261,4 +261,11 @@ TEST_F(BatteryLogRun, WriteErrorsAreIgnored) {
     EXPECT_NE(read_file(dir / "out.txt").find(UPDATE_LINES), std::string::npos);
 }
 
+// A 1-Wire write of no bytes still prints its (empty) data dump, without a line end.
+TEST(BatteryOneWire, WriteOfNothing) {
+    EXPECT_EQ(decoder_lines(decode(WORLD_SBCM, ONE_WIRE_REQ, hex("02 20 00 AA"))),
+              "    Request = WRITE\n Address = 0x20\n Length = 0x00\n"
+              "    Data = 0x");
+}
+
 }  // namespace

@@ -271,4 +271,73 @@ TEST(BusControllerCatalogue, DecodersRegistered) {
     for (int p : {19, 20, 21, 22}) EXPECT_EQ(parser(BIC_WORLD, p), parser(BIC_WORLD, 18)) << p;
 }
 
+namespace shared_name_tables {
+
+const uint8_t WORLD_BIC = interface_id("WORLD_BIC_INTER");
+const uint8_t BIC_WORLD = interface_id("BIC_WORLD_INTER");
+
+// ---- Bus controller: the name tables of both directions ----------------------------------------------
+
+struct NameCase {
+    const char* name;
+    uint8_t value;
+    const char* text;
+};
+
+std::string name_case(const testing::TestParamInfo<NameCase>& i) { return std::string(i.param.name); }
+
+// Timeslot names: 0-2 named, 3-6 the invalid entry, 7 and 8 named, 9 beyond the table.
+const auto TIMESLOTS = testing::Values(
+    NameCase{"Companded", 0, "COMPANDED"}, NameCase{"Linear", 1, "LINEAR"}, NameCase{"ThirteenKbit", 2, "13_KBIT"},
+    NameCase{"InvalidFirst", 3, "INVALID_TS_ENTRY"}, NameCase{"InvalidLast", 6, "INVALID_TS_ENTRY"},
+    NameCase{"NoAudio", 7, "NO_AUDIO"}, NameCase{"Data", 8, "DATA"}, NameCase{"Beyond", 9, "UNKNOWN"});
+
+class TimeslotNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(TimeslotNames, SameInBothDirections) {
+    const auto& c = GetParam();
+    const std::string name = c.text;
+    // Towards the controller: timeslot assignment request, DSC peripheral 1.
+    EXPECT_EQ(decoder_lines(decode(WORLD_BIC, 5, {0x01, c.value})),
+              "    DSC peripheral = 01\n    TS allocation type = " + name + "\n");
+    // From the controller: timeslot assignment confirmation and timeslot release request.
+    EXPECT_EQ(decoder_lines(decode(BIC_WORLD, 2, {0x01, c.value, 0x00})),
+              "    TS assigned to DSC peripheral = 01\n    TS allocation type = " + name + "\n    success = FALSE\n");
+    EXPECT_EQ(decoder_lines(decode(BIC_WORLD, 9, {0x02, c.value})),
+              "    DSC address = 02\n    timeslot type = " + name + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Review, TimeslotNames, TIMESLOTS, name_case);
+
+const auto AUDIO_TYPES = testing::Values(
+    NameCase{"Inactive", 0, "INACTIVE"}, NameCase{"Alaw", 1, "64K_ALAW"}, NameCase{"Linear", 2, "128K_LINEAR"},
+    NameCase{"ThirteenK", 3, "13K"}, NameCase{"SixPointFiveK", 4, "6p5K"}, NameCase{"Loopback", 5, "LOOPBACK"},
+    NameCase{"DigitalAudio", 6, "DIGITAL_AUDIO_INTERFACE"}, NameCase{"DataServices", 7, "DATA_SERVICES"},
+    NameCase{"Beyond", 8, "UNKNOWN"});
+
+class AudioTypeNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(AudioTypeNames, SameInBothDirections) {
+    const auto& c = GetParam();
+    const std::string name = c.text;
+    // From the controller: audio-type confirmation, first record DSC address 4, product 0x0102.
+    std::vector<uint8_t> body = {0x01, 0x00, 0x04, c.value, 0x02, 0x01};
+    body.resize(2 + 7 * 4);
+    std::string text = decoder_lines(decode(BIC_WORLD, 8, body));
+    EXPECT_EQ(text.substr(0, text.find("    DSC address = 00\n")),
+              "    # of audio peripherals = 01\n    DSC address = 04\n    audio type = " + name +
+                  "\n    product ID = 0x0102\n");
+    // Towards the controller: smart-peripherals confirmation, first record DSC address 4.
+    body.assign(4 + 7 * 18 + 9, 0);
+    body[4] = 0x04;
+    body[5] = c.value;
+    text = decoder_lines(decode(WORLD_BIC, 16, body));
+    EXPECT_EQ(text.substr(0, text.find("    BIC serial # =")),
+              "    Peripheral Info List:\n    DSC address = 04\n    audio type = " + name + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Review, AudioTypeNames, AUDIO_TYPES, name_case);
+
+}  // namespace shared_name_tables
+
 }  // namespace

@@ -466,4 +466,47 @@ TEST(ShortRecords, FieldsPastTheEndReadAsZero) {
                       "sv cur z coord = 0 (4km)\n", "sv cur doppler = 0 Hz\n", "num of sv = 0\n"}));
 }
 
+namespace dsp_link_error_sqe {
+
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
+constexpr uint8_t UNUSED_MSG = 0;
+
+// ---- DSP link error: the sqe line ----------------------------------------------------------------
+
+struct SqeCase {
+    const char* name;
+    const char* sqe;   // the two sqe bytes at body offset 8, big-endian
+    const char* line;  // the sqe line as printed, tab included
+};
+
+class DspLinkErrorSqe : public testing::TestWithParam<SqeCase> {};
+
+// SYNC_LINK_ERROR_CP (0x94) with length 1 (no data words), freq_error 500, burst_loc -2.
+TEST_P(DspLinkErrorSqe, PrintsTheSignedSqe) {
+    const auto& c = GetParam();
+    const std::string text =
+        decoder_lines(decode(L1I_DLOG, UNUSED_MSG, hex(std::string("00 01 00 94 00 00 01 F4 ") + c.sqe + " FF FE")));
+    EXPECT_EQ(text, std::string("    dsp_msg_length = 0x0001\n"
+                                "    dsp_opcode = 0x0094\n"
+                                "    data =\n"
+                                "    SYNC_LINK_ERROR_CP\n"
+                                "    \tfreq_error = 500 Hz\n") +
+                        "    " + c.line +
+                        "    \tburst_loc = -2 us\n");
+}
+
+// A negative sqe is a negative int to "%04X": all eight hex digits of its 32 bits show. For sqe 1 the
+// Eb/N0 value is 10 log10(32768) = 45.1544993 dB, held as the float 45.1544991 (steps of 2^-18), less 3.
+INSTANTIATE_TEST_SUITE_P(
+    Review, DspLinkErrorSqe,
+    testing::Values(SqeCase{"MinusFive", "FF FB", "\tsqe = 0xFFFFFFFB\n"},
+                    SqeCase{"MostNegative", "80 00", "\tsqe = 0xFFFF8000\n"},
+                    SqeCase{"MinusOne", "FF FF", "\tsqe = 0xFFFFFFFF\n"},
+                    SqeCase{"Zero", "00 00", "\tsqe = 0x0000\n"},
+                    SqeCase{"One", "00 01", "\tsqe = 0x0001 [42.154499 dB Eb/N0]\n"},
+                    SqeCase{"Largest", "7F FF", "\tsqe = 0x7FFF [-2.999867 dB Eb/N0]\n"}),
+    [](const testing::TestParamInfo<SqeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace dsp_link_error_sqe
+
 }  // namespace

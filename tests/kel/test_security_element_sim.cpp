@@ -482,4 +482,162 @@ TEST(SecurityElementShortRecords, MissingBytesReadAsZero) {
               "    seem_chv_type = SIM_CHV0 (0x00)\n");
 }
 
+namespace header_and_mode_lines {
+
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
+
+// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
+std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
+                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
+    prim[6] = qid;
+    prim[7] = fid;
+    prim[8] = ev;
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
+}
+
+struct Case {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    const char* body;
+    uint8_t qid, fid, ev;
+    bool ism;
+    std::string lines;
+};
+// A failing case is reported by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class SeemSimTrcLines : public testing::TestWithParam<Case> {};
+
+TEST_P(SeemSimTrcLines, PrintsTheLines) {
+    const auto& c = GetParam();
+    EXPECT_EQ(lines_of(c.interface_id, c.prim_id, hex(c.body), c.qid, c.fid, c.ev, c.ism), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kel, SeemSimTrcLines,
+    testing::Values(
+        // Element identifiers: device type from the top byte, then all eight digits.
+        Case{"ElementIdOfSimDevice", SEEM, 34, "EF BE AD 01", 0, 0, 0, false,
+             "    DEVICE TYPE = SEEM_SIM (0x01)\n"
+             "    element_id = 0x01ADBEEF\n"},
+        Case{"ElementIdTopByteThreeIsUnknown", SEEM, 34, "00 00 00 03", 0, 0, 0, false,
+             "    DEVICE TYPE = UNKNOWN (0x03)\n"
+             "    element_id = 0x03000000\n"},
+        // PIN options of the status confirm.
+        Case{"StatusCnfBothPins", SEEM, 15, "00 00 00 03", 0, 0, 0, false,
+             "    pp_seem_pin_result = SEEM_SUCCESS (0x0000)\n"
+             "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
+        Case{"StatusCnfOptionOneIsUnknown", SEEM, 15, "07 00 01 00", 0, 0, 0, false,
+             "    pp_seem_pin_result = SEEM_NO_SECRET_CODE (0x0007)\n"
+             "    seem_sim_options = UNKNOWN (0x0001)\n"},
+        // EEPROM write: a line break before the 9th and the 17th byte, each byte its own piece.
+        Case{"EepromWriteSeventeenBytes", SEEM_EEP, 0,
+             "00 00 00 00 00 00 00 00 11 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11", 0, 0, 0, false,
+             "    element_id = 0x00000000\n"
+             "    offset = 0x00000000\n"
+             "    byte_count = 0x00000011\n"
+             "    info =     0x01     0x02     0x03     0x04     0x05     0x06     0x07     0x08     \n"
+             "          0x09     0x0A     0x0B     0x0C     0x0D     0x0E     0x0F     0x10     \n"
+             "          0x11     \n"},
+        Case{"EepromWriteNoBytes", SEEM_EEP, 0, "04 03 02 01 08 07 06 05 00 00", 0, 0, 0, false,
+             "    element_id = 0x01020304\n"
+             "    offset = 0x05060708\n"
+             "    byte_count = 0x00000000\n"
+             "    info =     \n"},
+        // SIM instructions: the sender from the queue identifier of the header.
+        Case{"InstructionReqFromQueue21", SIM, 3, "A0 F2 00 00 16 00", 21, 0x7F, 0x3C, false,
+             "    PRIMITIVE SOURCE: SEEM\n"
+             "    \tqid = 0x15 fid = 0x7F event_id = 0x0C\n"
+             "    command_header[] = A0F2000016    (STATUS)\n"
+             "    data_direction = SIM_SIM_TO_SEEM (0x00)\n"},
+        Case{"InstructionReqFromQueue19", SIM, 3, "A0 FA 00 00 00 02 01", 19, 0x01, 0x02, false,
+             "    PRIMITIVE SOURCE: MMI-TRC\n"
+             "    \tqid = 0x13 fid = 0x01 event_id = 0x02\n"
+             "    command_header[] = A0FA000000    (SLEEP)\n"
+             "    data_direction = SIM_NO_DATA (0x02)\n"
+             "    command_data[] = 01\n"},
+        Case{"InstructionCnfToQueue21", SIM, 35, "01 98 04", 21, 0x00, 0x0F, false,
+             "    PRIMITIVE SOURCE: SEEM\n"
+             "    \tqid = 0x15 fid = 0x00 event_id = 0x0F\n"
+             "    comm_status = SIM_COMM_FATAL_ERROR (0x01)\n"
+             "    status_words[] = 9804\n"},
+        // Answer to reset, the same layout on both interfaces.
+        Case{"SimActivateCnfTwoBytes", SIM, 32, "03 07", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
+             "    num_hist_char = 0x07\n"
+             "    hist_char_offset = 0x00\n"},
+        Case{"SimActivateCnfOneAtrByte", SIM, 32, "01 02 03 3B", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_FAILED (0x01)\n"
+             "    num_hist_char = 0x02\n"
+             "    hist_char_offset = 0x03\n"
+             "    atr[] = 3B\n"},
+        Case{"HistoricalDataCnfStatusOnly", SEEM, 47, "00", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_5V (0x00)\n"},
+        Case{"HistoricalDataCnfTwoBytes", SEEM, 47, "03 07", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
+             "    num_hist_char = 0x07\n"
+             "    hist_char_offset = 0x00\n"},
+        Case{"HistoricalDataCnfOneAtrByte", SEEM, 47, "02 02 03 3B", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"
+             "    num_hist_char = 0x02\n"
+             "    hist_char_offset = 0x03\n"
+             "    atr[] = 3B\n"},
+        // Counted dumps and the rest of the body after the status.
+        Case{"ElementStatusInfoCnfWithoutInfo", SEEM, 35, "00 00 00 00 01 00 00 02", 0, 0, 0, false,
+             "    get_info_status = SEEM_COMMON_FAILURE (0x0000)\n"
+             "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
+             "    element_id = 0x02000001\n"},
+        // Modem-line states, the same table on both directions.
+        Case{"SetModemLinesBeyondTables", ATC_UART, 4, "02 02", 0, 0, 0, false,
+             "    line = UNKNOWN (0x02)\n"
+             "    value = UNKNOWN (0x02)\n"},
+        Case{"SetModemLinesRiOff", ATC_UART, 4, "00 01", 0, 0, 0, false,
+             "    line = UART_RI_LINE (0x00)\n"
+             "    value = UART_LINE_STATUS_OFF (0x01)\n"},
+        Case{"DtrChangeStateOn", UART_ATC, 5, "00", 0, 0, 0, false, "    status = UART_LINE_STATUS_ON (0x00)\n"},
+        Case{"DtrChangeStateBeyondTable", UART_ATC, 5, "02", 0, 0, 0, false, "    status = UNKNOWN (0x02)\n"},
+        // Received TRC messages on both interfaces; a count of 0 still prints the empty dump.
+        Case{"TrcRxMsgCountZero", TRC, 1, "00 00 00 00 AA", 0, 0, 0, false,
+             "    byte_count = 0x00000000\n"
+             "    info = \n"},
+        Case{"TrcTpiRxMsgCountZero", TRC_TPI, 0, "00 00 00 00 AA", 0, 0, 0, false,
+             "    byte_count = 0x00000000\n"
+             "    info = \n"},
+        Case{"TrcTpiRxMsgLowSixteenBits", TRC_TPI, 0, "01 00 FF 7F 5A 5B", 0, 0, 0, false,
+             "    byte_count = 0x7FFF0001\n"
+             "    info = 5A\n"},
+        // RSLIP packets: with -ism decoded in both directions, without it dumped.
+        Case{"DataReqKeypressWithIsm", TRCTM_TRCIF, 6, "05 02 31 01", 0, 0, 0, true,
+             "    msg_length = 4 \n"
+             "    ism_prim_id = ISM_KEYPRESS_IND  (0x05)\n"
+             "    length = 2\n"
+             "    key_value = 0x31\n"
+             "    key_state = DEPRESSED (0x01)\n"},
+        Case{"DataReqKeypressWithoutIsm", TRCTM_TRCIF, 6, "05 02 31 01", 0, 0, 0, false,
+             "    msg_length = 4 \n"
+             "    OutGoing_Data_To_TRC = 05023101\n"},
+        Case{"DataReqStatusActiveAndFirstDetect", TRCTM_TRCIF, 6, "0D 01 03", 0, 0, 0, true,
+             "    msg_length = 3 \n"
+             "    ism_prim_id = ISM_STATUS_IND  (0x0D)\n"
+             "    length = 1\n"
+             "    call_state = active\n"
+             "    first_ISM_detect = TRUE\n"}),
+    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+}  // namespace header_and_mode_lines
+
 }  // namespace

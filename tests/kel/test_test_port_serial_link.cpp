@@ -617,4 +617,97 @@ TEST(TestPortSerialShortRecords, MissingBytesReadAsZero) {
               "    first_ISM_detect = FALSE (0x00)\n");
 }
 
+namespace opcode_tables {
+
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
+
+// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
+std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
+                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
+    prim[6] = qid;
+    prim[7] = fid;
+    prim[8] = ev;
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
+}
+
+// ---- Opcode mnemonics of both directions, every opcode ----------------------------------------
+
+// The listed commands as the test-port command set names them; every other opcode is unrecognised.
+const char* const LISTED_OPCODES =
+    "21 SPOW 22 SRFP 23 SNDG 24 SDRB 25 SDRF 26 SDRG 27 SART 28 SAHR 29 SBBF 30 SIFG 31 PCHR "
+    "32 EMMI 33 EMMI 34 EMMI 35 EMMI 36 EMMI 37 SCHN 38 SFRE 39 SOFF 40 SNGS 41 SIFB 42 SFIL 43 TAGC "
+    "44 TADM 45 SIDD 46 SNZF 47 RQTC 48 RSTC 49 RQLW 50 RSLW 51 SCWR 52 PGPA 53 SRAM 54 RSRM 55 PGAD "
+    "56 RQBE 57 RDAD 58 RSAD 59 SRTC 60 RRTC 61 RSRC 62 RA2D 63 A2DR 64 EMMI 65 EMMI 66 DCPH 67 DCRS "
+    "68 ACPH 69 ACRS 70 SAUT 71 SNMG 72 RBIC 73 RSBI 74 SBIC 75 EURT 76 TURT 77 RURT 78 SURT 79 MURT "
+    "80 RQSP 81 RSSP 82 TDSP 83 SMDM 84 RMDM 85 SEED 86 SVOC 87 RVOC 88 DSP0 89 DSP1 98 I2CA 99 I2CR "
+    "100 RQIO 101 RSIO 102 RQ1W 103 RS1W 104 PDAC 105 PARS 106 PAPH 107 SIDA 108 RIDA 109 IQRS 110 ACMS "
+    "111 IQBL 112 RSGC 113 SNGC 114 RDGC 115 SHSR 116 EHSR 117 HSDI 118 WHSD 119 RQHS 120 RSHS 121 RQCS "
+    "122 RSCS 131 SEND 132 REC1 133 RECV 134 REC0 135 SACQ 136 DBCH 137 UBCH 138 STCH 139 SPAY 140 RCHM "
+    "141 RCSC 142 RCSE 143 DACQ 144 DSYN 145 DTCH 146 ABRT 147 SSVS 148 STPM 149 IDLE 150 RQHO 151 RSHO "
+    "152 RQST 153 RSST 154 KEYS 155 HOK0 156 HOK1 157 UIFT 158 RSPM 159 RQDM 160 SRXP 161 RTXP 162 TXPR "
+    "163 STGP 164 RQSS 165 RSSS 166 CLII 167 CLIO 196 EMMI 198 RQBT 199 RSBT 200 ETST 201 EXST 202 EDLM "
+    "203 RSDL 204 EXDL 205 RXDL 206 EFRQ 207 RSEF 208 PFSR 209 PFBA 210 PFBD 211 RSPF 212 PEBA 213 RSPE "
+    "214 CLEL 215 RQVN 216 RSVN 217 RQEE 218 RSEE 219 SEEP 220 REEP 221 SVOL 222 POWR 223 RQEL 224 RSEL "
+    "225 UPLE 226 RSUE 227 STRC 228 ETRC 229 DTRC 230 RTRC 231 SAUP 232 STSP 233 RTSP 234 RQPT 235 EMMI "
+    "236 RQPW 237 RSPW 238 RSPT 239 STBD 240 ER00 241 ER01 242 ER02 243 ER03 244 FCIE 255 RESE";
+// Known to the receive side only.
+const char* const RX_ONLY_OPCODES = "93 RFTE 94 RFTX 95 RFRX 96 CNCT 97 CNCR";
+
+std::map<unsigned, std::string> opcode_names(const char* list) {
+    std::map<unsigned, std::string> names;
+    std::istringstream in(list);
+    unsigned code;
+    std::string name;
+    while (in >> code >> name) names[code] = name;
+    return names;
+}
+
+struct Direction {
+    const char* name;
+    uint8_t interface_id;
+    bool receive_side;
+};
+void PrintTo(const Direction& d, std::ostream* os) { *os << d.name; }
+
+class OpcodeTables : public testing::TestWithParam<Direction> {};
+
+TEST_P(OpcodeTables, EveryOpcodeByName) {
+    const auto& d = GetParam();
+    auto names = opcode_names(LISTED_OPCODES);
+    ASSERT_EQ(names.size(), 180u);
+    if (d.receive_side) {
+        for (const auto& [code, name] : opcode_names(RX_ONLY_OPCODES)) names[code] = name;
+    }
+    for (unsigned code = 0; code < 256; ++code) {
+        auto it = names.find(code);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "    Opcode = %s (0x%02X)\n",
+                      it == names.end() ? "UNRECOGNISED" : it->second.c_str(), code);
+        std::string want = expected;
+        // The receive side adds the (empty) key text of a KEYS message.
+        if (d.receive_side && code == 154) want += "    Keys = \n";
+        EXPECT_EQ(lines_of(d.interface_id, 0, {static_cast<uint8_t>(code)}), want) << "opcode " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kel, OpcodeTables,
+                         testing::Values(Direction{"TransmitSide", TPI_DPL, false},
+                                         Direction{"ReceiveSide", DPL_TPI, true}),
+                         [](const testing::TestParamInfo<Direction>& i) { return std::string(i.param.name); });
+
+}  // namespace opcode_tables
+
 }  // namespace
