@@ -26,8 +26,8 @@ static void Prim_AnyDebug_L1HandoffInfo_Parser(Rec& r) {
             r.print("-\n");
         } else {
             r.print("%d\t%d\t%d\t%d\t%d\t%d\t%d\n", r.u8(row), r.u8(row + 1),
-                       r.u8(row + 2), r.u8(row + 3), r.u8(row + 4),
-                       r.u8(row + 5), r.le16(row + 6));
+                    r.u8(row + 2), r.u8(row + 3), r.u8(row + 4),
+                    r.u8(row + 5), r.le16(row + 6));
         }
     }
     const uint8_t f = r.u8(64);
@@ -57,7 +57,7 @@ static void Prim_AnyDebug_L1HandoffInfo_Parser(Rec& r) {
 
 static void Prim_AnyDebug_L1PowerControl_Parser(Rec& r) {
     r.print("ideal=0x%04x pdetect=0x%04x filtered=0x%04x adjust=%d\n", r.le16(0),
-               r.le16(2), r.le16(4), static_cast<int16_t>(r.le16(6)));
+            r.le16(2), r.le16(4), static_cast<int16_t>(r.le16(6)));
 }
 
 const PARSER_PRIM_T Prim_AnyDebug_Parsers[] = {

@@ -117,7 +117,7 @@ static void Prim_AudLog_AllTxBitsInd_Parser(Rec& r) {
     if (length > MAX_TX_BITS_WORDS) length = MAX_TX_BITS_WORDS;
     unsigned opcode = r.be16(2);
     r.print("length = %d, opcode = %s (0x%04X)\n", length,
-               Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
+            Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
     const char* prefix = "";
     size_t data = 4;
     if (opcode == SECURE_MSG_PASS_THRU) {
@@ -127,7 +127,7 @@ static void Prim_AudLog_AllTxBitsInd_Parser(Rec& r) {
         data = 6;
         r.print("Encapsulated ISM message:\n");
         r.print("%slength = %d, opcode = %s (0x%04X)\n", prefix, length,
-                   Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
+                Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
     }
     if (length > 1) {
         const uint8_t* words = r.at(data);
@@ -230,7 +230,7 @@ static void Prim_AudLog_MviConfig_Parser(Rec& r) {
 static void Prim_AudLog_SecureStateFailInd_Parser(Rec& r) {
     const unsigned failure = r.le16(0);
     r.print("secure_state_failure = %s (0x%04X)\n", name_of(Aud_secure_state_fail_data, failure),
-               failure);
+            failure);
 }
 
 const PARSER_PRIM_T Prim_AudLog_Parsers[] = {

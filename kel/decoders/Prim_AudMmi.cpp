@@ -111,7 +111,7 @@ static void Prim_AudMmi_ToneReq_Parser(Rec& r) {
     const unsigned request = r.le16(0);
     const unsigned tone = r.le16(2);
     r.print(" req_type = %s, tone_type = %s (0x%04X)\n", name_of(am_tone_req_type, request),
-               tone_name(tone), tone);
+            tone_name(tone), tone);
 }
 
 static void Prim_AudMmi_VoiceReq_Parser(Rec& r) {
@@ -122,7 +122,7 @@ static void Prim_AudMmi_VoiceReq_Parser(Rec& r) {
 static void Prim_AudMmi_HookswitchInd_Parser(Rec& r) {
     const unsigned hookswitch = r.le16(0);
     r.print("hookswitch_state = %s (0x%04X)\n", name_of(hookswitch_state_names, hookswitch),
-               hookswitch);
+            hookswitch);
 }
 
 static void Prim_AudMmi_SwitchModeReq_Parser(Rec& r) {

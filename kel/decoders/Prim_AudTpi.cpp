@@ -9,7 +9,7 @@ static constexpr const char* call_status_request_names[] = {"AUDTPI_USER_ALERTIN
 static void Prim_AudTpi_ChgStatusReq_Parser(Rec& r) {
     const unsigned request = r.u8(0);
     r.print("call_status_request = %s (0x%02X)\n", name_of(call_status_request_names, request),
-               request);
+            request);
 }
 
 const PARSER_PRIM_T Prim_AudTpi_Parsers[] = {

@@ -49,8 +49,8 @@ static void Prim_BicWorld_DumbDataCnf_Parser(Rec& r) {
 static void Prim_BicWorld_DumbDataInd_Parser(Rec& r) {
     r.print("DSC data source = %03d\n", r.u8(0));
     r.print("DSC data = 0x%02x, 0x%02x, 0x%02x, 0x%02x, 0x%02x, 0x%02x<-- LSB\n", r.u8(1),
-               r.u8(2), r.u8(3), r.u8(4), r.u8(5),
-               r.u8(6));
+            r.u8(2), r.u8(3), r.u8(4), r.u8(5),
+            r.u8(6));
 }
 
 // The allocating entity's mail address at 2: qid, fid, then event id (top 4 bits) and sub-address (low 12).
@@ -108,8 +108,8 @@ static void Prim_BicWorld_TxInterruptDumpTruck_Parser(Rec& r) {
     r.print("register select = %02d\n", r.u8(0));
     r.print("dsc address = %02d\n", r.u8(1));
     r.print("TX dump truck = 0x%02x, 0x%02x, 0x%02x, 0x%02x, 0x%02x, 0x%02x\n", r.u8(2),
-               r.u8(3), r.u8(4), r.u8(5), r.u8(6),
-               r.u8(7));
+            r.u8(3), r.u8(4), r.u8(5), r.u8(6),
+            r.u8(7));
 }
 
 // Broadcast confirmation and the controller's indications share one layout.

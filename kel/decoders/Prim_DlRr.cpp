@@ -18,7 +18,7 @@ static const char* const delivery_status_names[] = {"DL_MSG_SENT", "DL_MSG_NOT_S
 static void Prim_DlRr_DataTxCnf_Parser(Rec& r) {
     const uint8_t status = r.u8(1);
     r.print("sapi = 0x%02X, delivery status = %s (0x%02X)\n", r.u8(0),
-               name_of(delivery_status_names, status), status);
+            name_of(delivery_status_names, status), status);
 }
 
 const PARSER_PRIM_T Prim_DlRr_Parsers[] = {

@@ -32,8 +32,8 @@ static void Prim_DtmfDlog_DecoderInfoInd_Parser(Rec& r) {
     for (size_t i = 0; i < TONE_BUFFER_ENTRIES; ++i) {
         const size_t entry = TONE_BUFFER_OFFSET + i * TONE_ENTRY_SIZE;
         r.print("\ttone = 0x%02X\tnum_rx = %3d\ttotal_rx = %3d\n",
-                   static_cast<unsigned>(r.u8(entry)), static_cast<int>(r.le16(entry + 2)),
-                   static_cast<int>(r.le16(entry + 4)));
+                static_cast<unsigned>(r.u8(entry)), static_cast<int>(r.le16(entry + 2)),
+                static_cast<int>(r.le16(entry + 4)));
     }
 }
 

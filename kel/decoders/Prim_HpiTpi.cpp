@@ -8,7 +8,7 @@ static void Prim_HpiTpi_VocMsg_Parser(Rec& r) {
     r.print("opcode = 0x%02X\n", static_cast<unsigned>(r.le16(2)));
     // The length counts the opcode word; a length of 0 leaves an empty dump behind the label.
     r.dump_be_words(r.at(4), "message data = %s\n",
-                       static_cast<int>(length) - 1);
+                    static_cast<int>(length) - 1);
 }
 
 const PARSER_PRIM_T Prim_HpiTpi_Parsers[] = {

@@ -118,7 +118,7 @@ static void Prim_IpZnth_VocDataFromIp_Parser(Rec& r) {
 static void Prim_IpZnth_VocDataToIp_Parser(Rec& r) {
     const uint8_t opcode = r.u8(0);
     r.print("Message name = %s (0x%02X)\n", Prim_AudLog_GetCpToVocString(opcode),
-               static_cast<unsigned>(opcode));
+            static_cast<unsigned>(opcode));
 }
 
 static void Prim_IpZnth_DavData_Parser(Rec& r) {
@@ -141,7 +141,7 @@ static void Prim_IpZnth_SS_StatusInd_Parser(Rec& r) {
         // Three of these lines have always been written without a blank before "=".
         const bool tight = operation == 0x0D || operation == 0x7A || operation == 0xFE;
         r.print("%sTD_SS_OPERATION_%s(0x%02X)\n", tight ? "Operation= " : "Operation = ",
-                   operation_name, operation);
+                operation_name, operation);
     } else {
         r.print("Operation = Unknown Value(0x%02X)\n", operation);
     }
@@ -153,7 +153,7 @@ static void Prim_IpZnth_SS_StatusInd_Parser(Rec& r) {
     r.print("String Length = (0x%02X)\n", length);
     // The length comes from the log; the dump stops at the end of the record.
     r.dump_hex(r.at(4), "Display String[] = 0x%s\n",
-                         static_cast<int>(length));
+               static_cast<int>(length));
 }
 
 static void Prim_IpZnth_DscPassthruMode_Parser(Rec& r) {
@@ -163,7 +163,7 @@ static void Prim_IpZnth_DscPassthruMode_Parser(Rec& r) {
 static void Prim_IpZnth_AudToneInd_Parser(Rec& r) {
     const unsigned request = r.u8(0);
     r.print("Request Type = %s (0x%02X), Tone Type = %02X\n", name_of(aud_tone_request, request),
-               request, static_cast<unsigned>(r.u8(1)));
+            request, static_cast<unsigned>(r.u8(1)));
 }
 
 static void Prim_IpZnth_RelaySecureStatus_Parser(Rec& r) {

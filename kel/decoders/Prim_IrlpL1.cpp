@@ -61,7 +61,7 @@ void print_groups(Rec& r, const Frame& f, size_t data_len, bool reversed) {
             print_reversed_run(r, f, offsets[g], sizes[g]);
         } else {
             r.dump_hex(r.advance(f.start, offsets[g]), "%s\n",
-                                 static_cast<int>(sizes[g]));
+                       static_cast<int>(sizes[g]));
         }
     }
 }
@@ -103,7 +103,7 @@ void print_i_frame(Rec& r, const Frame& f) {
     const unsigned b0 = field(r, f, 0);
     r.print("%s-----I_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
     r.print("C/R=%d, P/F=%d, BUSY=%d, N(S)=%d, N(R)=%d\n", (b0 >> 2) & 1, (b0 >> 3) & 1, (b0 >> 4) & 1,
-               field(r, f, 1), field(r, f, 2));
+            field(r, f, 1), field(r, f, 2));
     r.print("HCS  = %02X\n", field(r, f, 3));
     const unsigned pdu = field(r, f, 4);
     const unsigned x_bit = (pdu & 0x40) ? 1 : 0, length = pdu & 0x3F;

@@ -192,7 +192,7 @@ static void Prim_Dsp_Header_Parser(Rec& r) {
     const unsigned code = r.bits(word, 5, 4);
     r.print("\tControl Type = %s (%d)\n", name_of(Prim_Dsp_ControlTypeStrings, type), type);
     r.print("\tControl Function Code = %s (%#01x)\n", name_of(Prim_Dsp_ControlFuncCodeStrings, code),
-               code);
+            code);
     r.print("\tCongestion Indicator = %d\n", r.bits(word, 9, 1));
     if (type != 0 || code != 3) {
         r.print("\tControl Data = %#06X\n", w & 0x3FFFFFFFu);
@@ -316,7 +316,7 @@ static void print_test_link_stats(Rec& r, const uint8_t* d) {
     r.print("noise_power: %15.12f\n", i32(8) / 2147483648.0);
     const int32_t x = i32(12);
     r.print("predicted_differential_doppler: %f Hz/sec  [ %f Hz/frame ]\n", x * 0.0010348028606838651,
-               x * 9.313225746154785e-05);
+            x * 9.313225746154785e-05);
     const int16_t sync_offset = i16(16);
     if (sync_offset == 32767) {
         r.print("frame_sync_offset: MISSED_SYNC\n");
@@ -377,7 +377,7 @@ static void Prim_L1Dlog_DspTestData_Parser(Rec& r) {
         // Five times a 32-bit location needs more than 32 bits.
         r.print("burst_location: %lld usec\n", static_cast<long long>(r.be32s_at(d)) * 5);
         r.print("rough_frequency_estimate: %10.2f Hz\n",
-                   r.be16s_at(r.advance(d, 4)) * 6.103515625);
+                r.be16s_at(r.advance(d, 4)) * 6.103515625);
         break;
     case 4:
         print_test_link_stats(r, d);
@@ -509,7 +509,7 @@ static void Prim_L1Dlog_UplinkLcwSent_Parser(Rec& r) {
         r.print("control_function_code = %s (%#01x)\n", name_of(L1_Signal_ControlFuncCodeStrings, f), f);
     } else if (t == 2) {
         r.print("control_function_code = %s (%#01x)\n", name_of(L1_Handoff_ControlFuncCodeStrings, f),
-                   f);
+                f);
     }
     if (t == 0 && f == 12) {
         const int p = static_cast<int>((w >> 4) & 7);
@@ -530,7 +530,7 @@ static void Prim_L1Dlog_InitChannelParametersDspInd_Parser(Rec& r) {
     r.print("initial prop delay = %d microseconds\n", static_cast<int16_t>(r.be16(10)));
     const auto x = static_cast<int32_t>(r.be32(12));
     r.print("initial differential doppler: %f Hz/sec  [ %f Hz/frame ]\n", x * 0.0010348028606838651,
-               x * 9.313225746154785e-05);
+            x * 9.313225746154785e-05);
 }
 
 static void Prim_L1Dlog_TchReassignmentDspInd_Parser(Rec& r) {
@@ -610,7 +610,7 @@ static void Prim_L1Dlog_UpdownlinkParams_Parser(Rec& r) {
     r.print("DAC: OSC     TX_PWR  PA_BIAS PA_V    VGC(m)  VGC(a)\n");
     auto u16 = [&](size_t off) { return static_cast<unsigned>(r.le16(off)); };
     r.print("     0x%04x  0x%04x  0x%04x  0x%04x  0x%04x  0x%04x\n", u16(16), u16(18), u16(20), u16(22),
-               u16(24), u16(26));
+            u16(24), u16(26));
 }
 
 const PARSER_PRIM_T Prim_L1Dlog_Parsers[] = {

@@ -54,7 +54,7 @@ static void Prim_MmCm_EstCnf_Parser(Rec& r) {
     print_channel_type(r);
     const unsigned teleservice = r.u8(3);
     r.print("teleservice_type = %s (0x%02X)\n", name_of(teleservice_type_t_names, teleservice),
-               teleservice);
+            teleservice);
 }
 
 static void Prim_MmCm_SyncInd_Parser(Rec& r) {

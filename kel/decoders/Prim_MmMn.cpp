@@ -18,7 +18,7 @@ static constexpr const char* handset_state_names[] = {
 static void print_handset_state(Rec& r, size_t offset) {
     const unsigned handset_state = r.u8(offset);
     r.print("pp_handset_state = %s (0x%02X)\n", name_of(handset_state_names, handset_state),
-               handset_state);
+            handset_state);
 }
 
 static void Prim_MmMn_DeactivateCnf_Parser(Rec& r) {

@@ -138,10 +138,10 @@ static void print_response(Rec& r, bool blank_after_equals) {
     const unsigned response = le16_at(r, 0);
     if (blank_after_equals) {
         r.print("response = %s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
-                   response);
+                response);
     } else {
         r.print("response =%s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
-                   response);
+                response);
     }
 }
 
@@ -259,7 +259,7 @@ static void Prim_MmiCm_GetAStorage_TypeCnf_Parser(Rec& r) {
     const int tail = static_cast<int>(r.size()) - 6;
     if (tail < 0) return;
     r.dump_le_words(r.at(6), "valid_storage_type[] = 0x%s\n",
-                           tail / 2);
+                    tail / 2);
 }
 
 static void Prim_MmiCm_Pb_ReadReq_Parser(Rec& r) {
@@ -276,7 +276,7 @@ static void Prim_MmiCm_Pb_ReadInd_Parser(Rec& r) {
     r.print("index = (0x%04X)\n", le16_at(r, 0));
     r.print("nlength = (0x%02X)\n", u8_at(r, 2));
     r.dump_hex(r.at(3), "phone_number[] = 0x%s\n",
-                         PB_NUMBER_SIZE);
+               PB_NUMBER_SIZE);
     r.print("ton_npi = (0x%02X)\n", u8_at(r, 66));
     r.print("tlength = (0x%02X)\n", u8_at(r, 67));
     print_body_tail_hex(r, 68, "text[] = %s\n");
@@ -310,7 +310,7 @@ static void Prim_MmiCm_Pb_WriteReq_Parser(Rec& r) {
     r.print("index = (0x%04X)\n", le16_at(r, 4));
     r.print("nlength = (0x%02X)\n", u8_at(r, 6));
     r.dump_hex(r.at(7), "phone_number[] = 0x%s\n",
-                         PB_NUMBER_SIZE);
+               PB_NUMBER_SIZE);
     r.print("ton_npi = (0x%02X)\n", u8_at(r, 70));
     r.print("tlength = (0x%02X)\n", u8_at(r, 71));
     print_body_tail_hex(r, 72, "text[] = 0x%s\n");

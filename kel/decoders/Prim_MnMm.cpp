@@ -15,7 +15,7 @@ static void Prim_MnMm_ActiveReq_Parser(Rec& r) {
 static void Prim_MnMm_DeactivateReq_Parser(Rec& r) {
     const unsigned deactivation = r.u8(0);
     r.print("deactivation_type = %s (0x%02X)\n", name_of(deactivation_t_names, deactivation),
-               deactivation);
+            deactivation);
     const uint32_t detach = r.le32(4);
     if (detach == 1) {
         r.print("detach_allowed = TRUE (0x%08X)\n", detach);

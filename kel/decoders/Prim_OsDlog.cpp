@@ -411,7 +411,7 @@ static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
     const unsigned queues = r.u8(5);
     char name[9];
     r.print("FATAL ERROR %d in subsystem %d while executing task %d\n", r.u8(1),
-               r.u8(0), r.u8(2));
+            r.u8(0), r.u8(2));
 
     size_t off = 8;
     r.print("OS CORE DUMP - TASKS: \n");
@@ -422,9 +422,9 @@ static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
         }
         if (r.u8(off) == 0) continue;  // an unused slot still takes its number
         r.print("\t%02d(%8.8s:%-17.17s) Scheduled: %10lu Freestack: %4lu\n", i,
-                   name8(r, off, name), name_of(task_states, r.u8(off + 8)),
-                   static_cast<unsigned long>(r.le32(off + 12)),
-                   static_cast<unsigned long>(r.le32(off + 16)));
+                name8(r, off, name), name_of(task_states, r.u8(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)),
+                static_cast<unsigned long>(r.le32(off + 16)));
     }
     r.print("OS CORE DUMP - MEMORY POOLS:\n");
     for (unsigned i = 0; i < pools; ++i, off += 16) {
@@ -433,8 +433,8 @@ static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
             return;
         }
         r.print("\t%02d(%8.8s) Available: %7lu Allocated: %7lu\n", i, name8(r, off, name),
-                   static_cast<unsigned long>(r.le32(off + 8)),
-                   static_cast<unsigned long>(r.le32(off + 12)));
+                static_cast<unsigned long>(r.le32(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)));
     }
     r.print("OS CORE DUMP - QUEUES:\n");
     for (unsigned i = 0; i < queues; ++i, off += 16) {
@@ -443,8 +443,8 @@ static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
             return;
         }
         r.print("\t%02d(%8.8s) Available: %5lu Messages: %5lu\n", i, name8(r, off, name),
-                   static_cast<unsigned long>(r.le32(off + 8)),
-                   static_cast<unsigned long>(r.le32(off + 12)));
+                static_cast<unsigned long>(r.le32(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)));
     }
     if (!record_fits(r, off, 4)) {
         print_cut(r);
@@ -452,7 +452,7 @@ static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
     }
     const unsigned length = r.le16(off);
     r.dump_hex(r.at(off + 4), "ERROR DATA: %s\n",
-                         static_cast<int>(length));
+               static_cast<int>(length));
 }
 
 static void Prim_OsDlog_FailInfoInd_Parser(Rec& r) {

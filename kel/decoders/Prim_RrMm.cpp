@@ -45,7 +45,7 @@ static void Prim_RrMm_DataInd_Parser(Rec& r) {
 static void Prim_RrMm_EstCnf_Parser(Rec& r) {
     const unsigned registration = r.u8(0);
     r.print("registration_need = %s (0x%02X)\n", name_of(registration_names, registration),
-               registration);
+            registration);
     r.print("attach_enabled_probability = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
     r.dump_hex(r.at(2), "lac = %s\n", 2);
     r.print("attach_enb_prob_avail = 0x%08X\n", r.le32(4));

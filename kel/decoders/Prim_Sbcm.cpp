@@ -146,7 +146,7 @@ static void Prim_Sbcm_Tpi1WireReq_Parser(Rec& r) {
     case 2:
         r.print("Request = WRITE\n Address = 0x%02x\n Length = 0x%02x\n", address, length);
         r.dump_hex(r.at(3), "Data = 0x%s",
-                             static_cast<int>(length));
+                   static_cast<int>(length));
         break;
     default:
         r.print("Request = Unknown\n");
@@ -158,7 +158,7 @@ static void Prim_Sbcm_Tpi1WireRes_Parser(Rec& r) {
     r.print("Success = %s\n", tf(r.u8(0)));
     if (r.size() > 1) {
         r.dump_hex(r.at(1), "Data = 0x%s",
-                             r.size() - 1);
+                   r.size() - 1);
     }
 }
 

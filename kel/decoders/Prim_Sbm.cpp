@@ -92,7 +92,7 @@ static void Prim_Sbm_RrSbmPtmParser(Rec& r) {
 static void Prim_Sbm_RrSbmAdnmParser(Rec& r) {
     const unsigned disposition = r.u8(0), detail = r.u8(1);
     r.print("access disposition = %s (0x%02X)\n", name_of(access_disposition_names, disposition),
-               disposition);
+            disposition);
     r.print("access detail code = %s (0x%02X)\n", name_of(access_detail_code_names, detail), detail);
 }
 

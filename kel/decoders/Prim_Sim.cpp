@@ -39,7 +39,7 @@ static void print_instruction_source(Rec& r, const char* other_source) {
         r.print("PRIMITIVE SOURCE: %s\n", other_source);
     }
     r.print("\tqid = 0x%02X fid = 0x%02X event_id = 0x%02X\n", qid, static_cast<unsigned>(r.header(7)),
-               static_cast<unsigned>(r.header(8) & 0x0F));
+            static_cast<unsigned>(r.header(8) & 0x0F));
 }
 
 static void Prim_SeemSim_SwitchActVoltReq_Parser(Rec& r) {

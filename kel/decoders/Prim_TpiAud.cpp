@@ -27,7 +27,7 @@ static constexpr const char* Am_DAI_mode_names[] = {"AUD_DAI_MODE_NONE", "AUD_NO
 static void TpiAud_ManualTestCmd_Parser(Rec& r) {
     const unsigned cmd = r.le16(0);
     r.print("length = %d, manual_test_cmd = %s, data = 0x%04X\n", static_cast<int>(r.size()),
-               name_of(Am_manual_test_names, cmd), static_cast<unsigned>(r.le16(2)));
+            name_of(Am_manual_test_names, cmd), static_cast<unsigned>(r.le16(2)));
 }
 
 static void TpiAud_SetDaiMode_Parser(Rec& r) {

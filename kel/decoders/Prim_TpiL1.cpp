@@ -16,7 +16,7 @@ static unsigned byte_at(Rec& r, size_t off) { return r.u8(off); }
 static void print_timing_block(Rec& r, size_t off) {
     r.print("temp_info.prop_delay = 0x%04X\n", static_cast<unsigned>(r.le16(off)));
     r.print("temp_info.doppler = %ld\n",
-               static_cast<long>(static_cast<int32_t>(r.le32(off + 4))));
+            static_cast<long>(static_cast<int32_t>(r.le32(off + 4))));
     r.print("temp_info.rate = 0x%02X\n", byte_at(r, off + 8));
 }
 
@@ -90,7 +90,7 @@ static void Prim_TpiL1_OpenRxPathReq_Parser(Rec& r) {
 static void Prim_TpiL1_DspMsgReq_Parser(Rec& r) {
     const unsigned length = r.be16(0);
     r.dump_be_words(r.at(2), "dsp_msg_ptr = %s\n",
-                       static_cast<int>((length + 1) / 2));
+                    static_cast<int>((length + 1) / 2));
 }
 
 static void Prim_TpiL1_DspPayloadTestingReq_Parser(Rec& r) {

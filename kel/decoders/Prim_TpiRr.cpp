@@ -12,7 +12,7 @@ static void Prim_TpiRr_DataTx_Parser(Rec& r) {
     const unsigned sdu_size = r.le16(10);
     r.print("sdu_size = 0x%04X\n", sdu_size);
     r.dump_hex(r.at(12), "inc_start = %s\n",
-                         static_cast<int>(sdu_size));
+               static_cast<int>(sdu_size));
 }
 
 static void Prim_TpiRr_SetTmsiExp_Parser(Rec& r) {

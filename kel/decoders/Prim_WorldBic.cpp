@@ -62,7 +62,7 @@ static void Prim_WorldBic_GetAudioTypeReq_Parser(Rec& r) {
     const unsigned count = r.le16(0);
     r.print("# of peripherals = 0x%4X\n", count);
     r.dump_hex(r.at(2), "peripheral list = 0x%s\n",
-                         static_cast<int>(count));
+               static_cast<int>(count));
 }
 
 static void Prim_WorldBic_GetSmartPeripheralsReq_Parser(Rec& r) {
@@ -77,9 +77,9 @@ static void Prim_WorldBic_GetSmartPeripheralsCnf_Parser(Rec& r) {
         r.print("DSC address = %02d\n", r.u8(off));
         r.print("audio type = %s\n", name_of(audio_types, r.u8(off + 1)));
         r.print("BIC serial # = 0x%08x%04x\n", r.le32(off + 2),
-                   r.le16(off + 6));
+                r.le16(off + 6));
         r.print("software version = %03d.%03d\n", r.u8(off + 8),
-                   r.u8(off + 9));
+                r.u8(off + 9));
         r.print("event bmap = 0x%08x\n", r.le32(off + 10));
         r.print("device bmap = 0x%08x\n", r.le32(off + 14));
     }

@@ -24,7 +24,7 @@ inline void print_dtmf_payload(Rec& r, const uint8_t* payload) {
     r.print("\tsuper frame number = 0x%02X\n", r.bits(payload, 8, 8));
     for (unsigned k = 1; k <= 32; ++k) {
         r.print("\tdtmf #%d = 0x%02X\n", static_cast<int>(k),
-                   r.bits(payload, 20 + 5 * (k - 1), 5));
+                r.bits(payload, 20 + 5 * (k - 1), 5));
     }
     r.print("\tCRC = 0x%04X\n", r.bits(payload, 180, 16));
 }

@@ -18,7 +18,7 @@ inline void seem_print_rest(Rec& r, size_t off, const char* format) {
     const unsigned len = r.size();
     if (len > off) {
         r.dump_hex(r.at(off), format,
-                             static_cast<int>(len - off));
+                   static_cast<int>(len - off));
     }
 }
 

@@ -15,5 +15,5 @@ inline void trc_print_rx_msg(Rec& r) {
     const uint32_t count = r.le32(0);
     r.print("byte_count = 0x%08X\n", count);
     r.dump_hex(r.at(4), "info = %s\n",
-                         static_cast<int>(count & 0xFFFF));
+               static_cast<int>(count & 0xFFFF));
 }

@@ -122,7 +122,7 @@ void Prim_MmPeerToPeer_CmServReqParser(const uint8_t* content, Rec& r, uint16_t)
     Prim_MmPeerToPeer_CmServTypeParser(octet0 & 0x0F, r);
     r.print("cipher key seq num = 0x%01X\n", static_cast<unsigned>(octet0 >> 4));
     r.dump_hex(r.advance(content, 1),
-                         "mobile station classmark = %s\n", 4);
+               "mobile station classmark = %s\n", 4);
     print_mobile_identity(r.advance(content, 5), r);
 }
 

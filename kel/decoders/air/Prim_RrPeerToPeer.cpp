@@ -134,7 +134,7 @@ size_t print_lla(const uint8_t* e, Rec& r) {
     r.print("Known Geolocation Data - LLA:\n");
     const int lat_thousandths = hi(o(2)) * 100 + lo(o(2)) * 10 + hi(o(3));
     r.print("    LLA Latitude Coordinate = %d degrees %d.%d minutes\n", bcd2(o(0)), bcd2(o(1)),
-               lat_thousandths);
+            lat_thousandths);
     if (o(3) & 0x04) {
         r.print("    LLA Latitude Sign = South (%d) \n", 1);
     } else {
@@ -144,7 +144,7 @@ size_t print_lla(const uint8_t* e, Rec& r) {
     const int lon_minutes = lo(o(5)) * 10 + hi(o(6));
     const int lon_thousandths = lo(o(6)) * 100 + hi(o(7)) * 10 + lo(o(7));
     r.print("    LLA Longitude Coordinate = %d degrees %d.%d minutes\n", lon_degrees, lon_minutes,
-               lon_thousandths);
+            lon_thousandths);
     if (o(3) & 0x01) {
         r.print("    LLA Longitude Sign = West (%d) \n", 1);
     } else {
@@ -198,7 +198,7 @@ size_t print_beams(const uint8_t* e, Rec& r, size_t left) {
         const uint8_t o0 = r.u8_at(e, 2 + at), o1 = r.u8_at(e, 3 + at);
         r.print("    Beam ID = %d\n", lo(o0) * 4 + (o1 >> 6));
         r.print("    Candidate SV Location = %s (%d)\n",
-                   hi(o0) < 11 ? candidate_sv_location_names[hi(o0)] : "unknown", hi(o0));
+                hi(o0) < 11 ? candidate_sv_location_names[hi(o0)] : "unknown", hi(o0));
         r.print("    Beam Average Power Density = %d\n", o1 & 0x3F);
     }
     return 2 + size_t{count};
@@ -327,7 +327,7 @@ void Prim_RrPeerToPeer_AccDecisionNotifyParser(const uint8_t* content, Rec& r,
             [&](const uint8_t* e) {
                 const int value = lo(r.u8_at(e, 1));
                 r.print("Teleservice Support Parameter Value =                                %s\n",
-                           value < 4 ? teleservice_support_names[value] : "unknown");
+                        value < 4 ? teleservice_support_names[value] : "unknown");
                 return size_t{2};
             });
 }

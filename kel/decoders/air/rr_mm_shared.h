@@ -47,7 +47,7 @@ inline bool print_pp_protocol_discriminator(Rec& r, uint8_t pd) {
 // Discriminator and transaction identifier of the connection, bytes 0 and 1, both in hex.
 inline void print_pp_reference_id_hex(Rec& r) {
     r.print("pp_reference_id.protocol_discriminator = 0x%02X\n",
-               static_cast<unsigned>(r.u8(0)));
+            static_cast<unsigned>(r.u8(0)));
     r.print("pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
 }
 
