@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-// Rows before the end row of a table. Names never change at run time (only enable flags do),
-// so the counts are taken once and reused for every record.
+// Rows before the end row of a table. The catalogue never changes at run time, so the counts are taken once and reused for every record.
 int count_rows(const PARSER_PRIM_T* prims) {
     int n = 0;
     if (prims != nullptr) {
@@ -31,6 +31,26 @@ const std::array<int, INTERFACE_COUNT>& prim_counts() {
 int prim_count(int interface_id) {
     if (interface_id < 0 || interface_id >= INTERFACE_COUNT) return 0;
     return prim_counts()[static_cast<size_t>(interface_id)];
+}
+
+int interface_id_of(const char* name) {
+    for (int i = 0; i < INTERFACE_END_ROW; ++i) {
+        if (std::strcmp(Interface_Parse_Array[i].name, name) == 0) return i;
+    }
+    return -1;
+}
+
+void Filter::reset() {
+    ifs_.reset();
+    prims_.reset();
+    for (int i = 0; i < INTERFACE_COUNT; ++i) {
+        const PARSER_IF_T& row = Interface_Parse_Array[i];
+        ifs_[static_cast<size_t>(i)] = row.on_by_default != 0;
+        const int n = prim_count(i);
+        for (int j = 0; j < n && j < MAX_PRIMS; ++j) {
+            prims_[static_cast<size_t>(i * MAX_PRIMS + j)] = row.prims[j].on_by_default != 0;
+        }
+    }
 }
 
 void parse_msg_list_prims() {

@@ -1,3 +1,4 @@
+// Program entry: command-line options, the INI filter and kel's own run with its side outputs.
 #include "parser.h"
 
 #include <cerrno>
@@ -5,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
 #ifdef _WIN32
@@ -14,29 +16,27 @@
 #include <unistd.h>
 #endif
 
-#include "buffer.h"
 #include "parse_interfaces.h"
-#include "parse_msg.h"
+#include "reports.h"
+#include "session.h"
 #include "version.h"
-
-ParseInfo parse_info;
-char ini_filename[80] = "kel.ini";
-int sort_flag = 0;
-int sort_size = 1;
-const char* input_name = "standard input";
 
 namespace {
 
-constexpr size_t READ_BUFFER_SIZE = 32768;
-constexpr size_t RECORD_OVERHEAD = 18;  // sync word, sequence number, primitive header
 constexpr size_t OUT_STREAM_BUFFER = 1 << 20;
 
-const char* const BATTERY_CSV_HEADER =
-    "Time,SBCMState,Voltage,MaxVoltage,Current,Charge,SbyEmpty,ActEmpty,Empty,ACR,Full,EEPROM writes,"
-    "LifeChrgMins,Temp,MinTemp,MaxTemp,Flags,OldAcr,\n";
+// The streams flushed before each read of input and on every exit path.
+FILE* flushed_out = nullptr;
+FILE* flushed_battery_log = nullptr;
+
+void flush_outputs() {
+    if (flushed_out) std::fflush(flushed_out);
+    if (flushed_battery_log) std::fflush(flushed_battery_log);
+    std::fflush(stdout);
+}
 
 [[noreturn]] void end_run(int status) {
-    kel_flush_outputs();
+    flush_outputs();
     std::exit(status);
 }
 
@@ -71,16 +71,6 @@ void replace_stream(FILE*& stream, FILE* opened, FILE* standard) {
 
 }  // namespace
 
-void init_parse_info() {
-    std::memset(&parse_info, 0, sizeof parse_info);
-    parse_info.in_file = stdin;
-    parse_info.out_file = stdout;
-    parse_info.output_format = 0;
-    parse_info.output_select = OUTPUT_TEXT;
-    parse_info.parse_body = 1;
-    std::snprintf(parse_info.time_string, sizeof parse_info.time_string, "%s", "01Jan1996 00:00:00");
-}
-
 namespace {
 
 // "-sort" takes a following argument only when it begins with a decimal integer.
@@ -95,78 +85,17 @@ bool leading_integer(const char* text, int& value) {
     return true;
 }
 
-void write_output_header(int argc, char** argv) {
-    FILE* out = parse_info.out_file;
+void write_output_header(const CommandLine& cmd, int argc, char** argv) {
+    FILE* out = cmd.out_file;
     std::fprintf(out, "ZENTHAR CONFIDENTIAL PROPRIETARY\n");
     std::fprintf(out, "Parsed Data Log (CP version: %s, %s Parser Built: %s %s, Command line: ", sz_cp_code_version,
                  sz_platform, sz_cp_build_date, sz_cp_build_time);
     for (int i = 0; i < argc; ++i) std::fprintf(out, "%s ", argv[i]);
     std::fprintf(out, ")\n");
-    if (parse_info.output_format == 0) std::fprintf(out, "--------------------\n");
-}
-
-// Reads up to n bytes: the count, 0 at the end of the input, -1 on a read error.
-long read_input(int fd, uint8_t* dest, size_t n) {
-    for (;;) {
-#ifdef _WIN32
-        long got = ::_read(fd, dest, static_cast<unsigned>(n));
-#else
-        long got = static_cast<long>(::read(fd, dest, n));
-#endif
-        if (got >= 0) return got;
-        if (errno != EINTR) return -1;
-    }
-}
-
-// Parses the primitive the sort buffer gives out next, straight from its stored copy.
-bool print_next_sorted() {
-    uint16_t seq_num = 0;
-    const uint8_t* prim = buffer_take(&seq_num);
-    if (!prim) return false;
-    Kel_Main_ParseAndPrintMessage(&parse_info, prim, seq_num);
-    buffer_release_taken();
-    return true;
-}
-
-void hand_on(const uint8_t* prim, uint16_t seq_num, uint16_t length) {
-    if (!sort_flag) {
-        Kel_Main_ParseAndPrintMessage(&parse_info, prim, seq_num);
-        return;
-    }
-    buffer_put(prim, seq_num, length);
-    if (buffer_is_full()) print_next_sorted();
+    if (cmd.opt.output_format == 0) std::fprintf(out, "--------------------\n");
 }
 
 }  // namespace
-
-size_t scan_records(const uint8_t* buf, size_t pos, size_t end) {
-    while (end - pos >= RECORD_OVERHEAD) {
-        const uint8_t* p = buf + pos;
-        if (p[0] != 0x12 || p[1] != 0x34 || p[2] != 0x56 || p[3] != 0x78) {
-            // Resynchronise: jump to the next byte that could start a sync word.
-            const void* next = std::memchr(p + 1, 0x12, end - pos - RECORD_OVERHEAD);
-            pos = next ? static_cast<size_t>(static_cast<const uint8_t*>(next) - buf)
-                       : end - RECORD_OVERHEAD + 1;
-            continue;
-        }
-        uint16_t seq_num = static_cast<uint16_t>(p[4] | p[5] << 8);
-        size_t size = static_cast<size_t>(p[8] | p[9] << 8);
-        if (size > MAX_BODY_SIZE) {  // a size above 2048 means the sync word was false
-            ++pos;
-            continue;
-        }
-        if (RECORD_OVERHEAD + size > end - pos) break;  // the rest comes with the next read
-        hand_on(p + 6, seq_num, static_cast<uint16_t>(size + PRIM_HEADER_SIZE));
-        pos += RECORD_OVERHEAD + size;
-    }
-    return pos;
-}
-
-void kel_flush_outputs() {
-    if (parse_info.out_file) std::fflush(parse_info.out_file);
-    if (parse_info.battery_log) std::fflush(parse_info.battery_log);
-    std::fflush(stdout);
-}
 
 void print_usage_help(const char* program) {
     std::printf("Usage: %s [option(s)]\n", program);
@@ -188,14 +117,13 @@ void print_usage_help(const char* program) {
         "         -h             Print out usage information\n");
 }
 
-void parse_cmd_line(int argc, char** argv) {
-    init_parse_info();
+void parse_cmd_line(int argc, char** argv, CommandLine& cmd) {
     const char* program = argc > 0 ? argv[0] : "kel";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (!std::strcmp(arg, "-ini")) {
             const char* name = option_argument(argc, argv, i, "-ini");
-            std::snprintf(ini_filename, sizeof ini_filename, "%s", name);
+            std::snprintf(cmd.ini_filename, sizeof cmd.ini_filename, "%s", name);
         } else if (!std::strcmp(arg, "-ver")) {
             std::printf("Parser for CP version: %s Parser Built: %s %s\n", sz_cp_code_version, sz_cp_build_date,
                         sz_cp_build_time);
@@ -211,8 +139,8 @@ void parse_cmd_line(int argc, char** argv) {
                 std::printf("Error opening input file: %s\n", name);
                 end_run(-2);
             }
-            replace_stream(parse_info.in_file, f, stdin);
-            input_name = name;
+            replace_stream(cmd.in_file, f, stdin);
+            cmd.input_name = name;
         } else if (!std::strcmp(arg, "-o")) {
             const char* name = option_argument(argc, argv, i, "-o");
             FILE* f = std::fopen(name, "w");
@@ -221,7 +149,7 @@ void parse_cmd_line(int argc, char** argv) {
                 end_run(-3);
             }
             std::setvbuf(f, nullptr, _IOFBF, OUT_STREAM_BUFFER);
-            replace_stream(parse_info.out_file, f, stdout);
+            replace_stream(cmd.out_file, f, stdout);
         } else if (!std::strcmp(arg, "-blog")) {
             const char* name = option_argument(argc, argv, i, "-blog");
             FILE* f = std::fopen(name, "a");
@@ -229,22 +157,22 @@ void parse_cmd_line(int argc, char** argv) {
                 std::printf("Error opening output file: %s\n", name);
                 end_run(-3);
             }
-            replace_stream(parse_info.battery_log, f, nullptr);
-            std::fputs(BATTERY_CSV_HEADER, parse_info.battery_log);
+            replace_stream(cmd.battery_log, f, nullptr);
+            std::fputs(BATTERY_CSV_HEADER, cmd.battery_log);
         } else if (!std::strcmp(arg, "-p")) {
-            parse_info.parse_peer_to_peer = 1;
+            cmd.opt.parse_peer_to_peer = true;
         } else if (!std::strcmp(arg, "-t")) {
-            parse_info.output_format = 0;
+            cmd.opt.output_format = 0;
         } else if (!std::strcmp(arg, "-pmpOnly")) {
-            parse_info.output_select = OUTPUT_PMP_ONLY;
+            cmd.opt.output_select = OUTPUT_PMP_ONLY;
         } else if (!std::strcmp(arg, "-pm1Only")) {
-            parse_info.output_select = OUTPUT_PM1_ONLY;
+            cmd.opt.output_select = OUTPUT_PM1_ONLY;
         } else if (!std::strcmp(arg, "-header")) {
-            parse_info.print_header = 1;
+            cmd.opt.print_header = true;
         } else if (!std::strcmp(arg, "-bodyNp")) {
-            parse_info.parse_body = 0;
+            cmd.opt.parse_body = false;
         } else if (!std::strcmp(arg, "-debug")) {
-            parse_info.debug = 1;
+            cmd.opt.debug = true;
         } else if (!std::strcmp(arg, "-list")) {
             std::printf("/* Parser for CP version: %s\n * Parser Built: %s %s\n * Auto-generated code\n */\n",
                         sz_cp_code_version, sz_cp_build_date, sz_cp_build_time);
@@ -254,13 +182,13 @@ void parse_cmd_line(int argc, char** argv) {
             print_usage_help(program);
             end_run(-1);
         } else if (!std::strcmp(arg, "-ism")) {
-            parse_info.ism_mode = 1;
+            cmd.opt.ism_mode = true;
         } else if (!std::strcmp(arg, "-sort")) {
-            sort_flag = 1;
-            sort_size = MAX_SORT_BUFFER_SIZE;
+            cmd.opt.sort = true;
+            cmd.opt.sort_size = MAX_SORT_BUFFER_SIZE;
             int requested = 0;
             if (i + 1 < argc && leading_integer(argv[i + 1], requested)) {
-                sort_size = requested;
+                cmd.opt.sort_size = requested;
                 ++i;
             }
         } else {
@@ -291,20 +219,22 @@ int split_ini_words(char* line, char* words[3]) {
     return n;
 }
 
-void ini_primitive_line(PARSER_IF_T& row, const char* prim_name, const char* state, int line_number,
-                        const char* file_name) {
-    int count = prim_count(static_cast<int>(&row - Interface_Parse_Array));
+void ini_primitive_line(Filter& filter, int interface_id, const char* prim_name, const char* state,
+                        int line_number, const char* file_name) {
+    const PARSER_IF_T& row = Interface_Parse_Array[interface_id];
+    const int count = prim_count(interface_id);
+    const auto id = static_cast<unsigned>(interface_id);
     for (int j = 0; j < count; ++j) {
         if (std::strcmp(row.prims[j].name, prim_name) != 0) continue;
         if (!std::strcmp(state, "ON")) {
             // Enabling one primitive of a disabled interface prints only the primitives named so.
-            if (!row.enabled) {
-                row.enabled = 1;
-                for (int k = 0; k < count; ++k) row.prims[k].enabled = 0;
+            if (!filter.interface_on(id)) {
+                filter.set_interface(id, true);
+                for (int k = 0; k < count; ++k) filter.set_prim(id, static_cast<unsigned>(k), false);
             }
-            row.prims[j].enabled = 1;
+            filter.set_prim(id, static_cast<unsigned>(j), true);
         } else if (!std::strcmp(state, "OFF")) {
-            row.prims[j].enabled = 0;
+            filter.set_prim(id, static_cast<unsigned>(j), false);
         } else {
             parser_ini_err(line_number, file_name);
         }
@@ -313,7 +243,7 @@ void ini_primitive_line(PARSER_IF_T& row, const char* prim_name, const char* sta
 
 }  // namespace
 
-void parse_ini_file(const char* file_name) {
+void parse_ini_file(const char* file_name, Filter& filter) {
     FILE* f = std::fopen(file_name, "r");
     if (!f) {
         std::printf("INI file '%s' does not exist, parsing ALL\n", file_name);
@@ -329,19 +259,19 @@ void parse_ini_file(const char* file_name) {
         if (words[0][0] == '#') continue;
         if (!std::strcmp(words[0], "END")) break;
         if (!std::strcmp(words[0], "DISABLE_ALL_INTERFACES")) {
-            for (int i = 0; Interface_Parse_Array[i].name[0]; ++i) Interface_Parse_Array[i].enabled = 0;
+            filter.all_interfaces_off();
             continue;
         }
         if (n < 2) continue;
         for (int i = 0; Interface_Parse_Array[i].name[0]; ++i) {
-            PARSER_IF_T& row = Interface_Parse_Array[i];
+            const PARSER_IF_T& row = Interface_Parse_Array[i];
             if (std::strcmp(row.name, words[0]) != 0) continue;
             if (n == 3) {
-                ini_primitive_line(row, words[1], words[2], line_number, file_name);
+                ini_primitive_line(filter, i, words[1], words[2], line_number, file_name);
             } else if (!std::strcmp(words[1], "ON")) {
-                row.enabled = 1;
+                filter.set_interface(static_cast<unsigned>(i), true);
             } else if (!std::strcmp(words[1], "OFF")) {
-                row.enabled = 0;
+                filter.set_interface(static_cast<unsigned>(i), false);
             } else {
                 parser_ini_err(line_number, file_name);
             }
@@ -350,38 +280,12 @@ void parse_ini_file(const char* file_name) {
     std::fclose(f);
 }
 
-bool parse_log_file() {
-    static uint8_t read_buffer[READ_BUFFER_SIZE];
-    int fd = fileno(parse_info.in_file);
-    // Start at the beginning of a file; a pipe simply goes on from where it stands.
-    ::lseek(fd, 0, SEEK_SET);
-    size_t pos = 0, end = 0;
-    bool clean_end = true;
-    for (;;) {
-        if (pos < end) std::memmove(read_buffer, read_buffer + pos, end - pos);
-        end -= pos;
-        pos = 0;
-        // Whatever was parsed reaches the reader of a live pipe before we wait for more input.
-        kel_flush_outputs();
-        long got = read_input(fd, read_buffer + end, READ_BUFFER_SIZE - end);
-        if (got <= 0) {
-            clean_end = got == 0;
-            break;
-        }
-        end += static_cast<size_t>(got);
-        pos = scan_records(read_buffer, pos, end);
-    }
-    // The records read before a read error are still good: they are given out all the same.
-    drain_sort_buffer();
-    return clean_end;
-}
+namespace {
 
-void drain_sort_buffer() {
-    if (!sort_flag) return;
-    while (!buffer_is_empty()) {
-        if (!print_next_sorted()) break;
-    }
-}
+// A record text that overflowed ends the run: what earlier records wrote is kept.
+void flush_on_fatal(void*) { flush_outputs(); }
+
+}  // namespace
 
 int kel_main(int argc, char** argv) {
 #ifdef _WIN32
@@ -390,26 +294,42 @@ int kel_main(int argc, char** argv) {
 #endif
     // Large buffers: the text is flushed before each read of input and at every exit.
     std::setvbuf(stdout, nullptr, _IOFBF, OUT_STREAM_BUFFER);
-    parse_cmd_line(argc, argv);
-    parse_ini_file(ini_filename);
-    int used = buffer_init(sort_size, parse_info.debug);
-    if (used != sort_size) {
+    CommandLine cmd;
+    flushed_out = stdout;
+    parse_cmd_line(argc, argv, cmd);
+    flushed_out = cmd.out_file;
+    flushed_battery_log = cmd.battery_log;
+    auto session = std::make_unique<Session>();
+    Session& s = *session;
+    s.opt = cmd.opt;
+    s.out_file = cmd.out_file;
+    s.text.fatal = flush_on_fatal;
+    parse_ini_file(cmd.ini_filename, s.filter);
+    KelReports reports;
+    reports.battery_log = cmd.battery_log;
+    reports.plot_out = cmd.out_file;
+    reports.output_select = cmd.opt.output_select;
+    s.run.hooks = kel_report_hooks(reports);
+    int used = s.start_sort();
+    if (used != cmd.opt.sort_size) {
         std::printf("The buffer sort size specified is out-of-range. The\n");
         std::printf("default sort size (%d) will be used instead.\n", MAX_SORT_BUFFER_SIZE);
     }
-    if (!(parse_info.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY))) write_output_header(argc, argv);
-    const bool read_to_end = parse_log_file();
-    if (parse_info.battery_log) {
-        std::fprintf(parse_info.battery_log, "%s", parse_info.battery_pending_line);
-        std::fclose(parse_info.battery_log);
-        parse_info.battery_log = nullptr;
-    }
-    kel_flush_outputs();
-    if (parse_info.in_file != stdin) std::fclose(parse_info.in_file);
-    if (parse_info.out_file != stdout) std::fclose(parse_info.out_file);
+    if (!(cmd.opt.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY))) write_output_header(cmd, argc, argv);
+    const int fd = fileno(cmd.in_file);
+    // Start at the beginning of a file; a pipe simply goes on from where it stands.
+    ::lseek(fd, 0, SEEK_SET);
+    // Whatever was parsed reaches the reader of a live pipe before we wait for more input.
+    const bool read_to_end = read_input_fd(s, fd, [](void*) { flush_outputs(); });
+    close_battery_log(reports);
+    flushed_battery_log = nullptr;
+    flush_outputs();
+    if (cmd.in_file != stdin) std::fclose(cmd.in_file);
+    if (cmd.out_file != stdout) std::fclose(cmd.out_file);
+    flushed_out = nullptr;
     if (!read_to_end) {
         // The input failed part way: the text above is not the whole log, which a clean end would claim.
-        std::fprintf(stderr, "Error reading input file: %s\n", input_name);
+        std::fprintf(stderr, "Error reading input file: %s\n", cmd.input_name);
         return -2;
     }
     return 0;

@@ -1,27 +1,26 @@
-// Program entry, options, INI filter and the record reader.
+// Program entry: the command line, the INI filter and kel's own run of the reader.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
-extern char ini_filename[80];
-extern int sort_flag;
-extern int sort_size;
-extern const char* input_name;  // the -i file name, for messages
+#include "options.h"
+#include "parse_interfaces.h"
+
+// What the command line asks for: the options and the files it opened.
+struct CommandLine {
+    Options opt;
+    char ini_filename[80] = "kel.ini";
+    FILE* in_file = stdin;
+    FILE* out_file = stdout;
+    FILE* battery_log = nullptr;  // opened with its header row written
+    const char* input_name = "standard input";  // for messages
+};
 
 int kel_main(int argc, char** argv);
-// Every field of parse_info to its value before the options are read.
-void init_parse_info();
-void parse_cmd_line(int argc, char** argv);
+// Reads the options; -ver, -h, -list and errors end the program.
+void parse_cmd_line(int argc, char** argv, CommandLine& cmd);
 void print_usage_help(const char* program);
-void parse_ini_file(const char* file_name);
+// Applies an INI file's lines to the filter.
+void parse_ini_file(const char* file_name, Filter& filter);
 void parser_ini_err(int line_number, const char* file_name);
-// Reads in_file to its end; false when a read failed before the end of the input.
-bool parse_log_file();
-// The reader's two steps, for callers that hold the bytes themselves (fuzzing, tests): hands every
-// complete record in [pos, end) on and returns the first position not consumed; then, at the end of
-// the input, gives out what the sort buffer still holds.
-size_t scan_records(const uint8_t* buf, size_t pos, size_t end);
-void drain_sort_buffer();
-// Flushes every output stream; called before reading more input and on every exit path.
-void kel_flush_outputs();

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Ant_Parsers[] = {
+const PARSER_PRIM_T Prim_Ant_Parsers[] = {
     /* 000 */ {"ANT_RAISE_ANTENNA_REQ_ID", nullptr, 1},
     /* 001 */ {"ANT_RAISE_ANTENNA_CNF_ID", nullptr, 1},
     /* 002 */ {"ANT_UP_IND_ID", nullptr, 1},

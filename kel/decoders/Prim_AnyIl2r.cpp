@@ -3,7 +3,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_AnyIl2r_Parsers[] = {
+const PARSER_PRIM_T Prim_AnyIl2r_Parsers[] = {
     /* 000 */ {"ANYIL2R_DATA_IND_PID", Prim_Il2rAny_DataInd_Parser, 1},
     /* 001 */ {"ANYIL2R_DATA_CNF_PID", nullptr, 1},
     /* 002 */ {"ANYIL2R_BREAK_IND_PID", Prim_Il2rAny_BreakInd_Parser, 1},

@@ -10,32 +10,32 @@ static constexpr const char* npi_names[] = {"BCD_PLAN_UNKNOWN", "BCD_PLAN_ISDN (
 static constexpr const char* atc_dp_client_type[] = {"ATC_CLIENT_TYPE_NO_DP", "ATC_CLIENT_TYPE_P_TO_P_DATA",
                                                      "ATC_CLIENT_TYPE_WAP"};
 
-static void Prim_AtcCc_ServiceReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned call_type = body_u8(prim, state, 0), ton = body_u8(prim, state, 1), npi = body_u8(prim, state, 2);
-    const unsigned stop_bit = body_u8(prim, state, 3), data_bit = body_u8(prim, state, 4);
-    const unsigned parity = body_u8(prim, state, 5), user_rate = body_u8(prim, state, 6);
-    const unsigned modem_type = body_u8(prim, state, 7);
-    Kel_printf(state, out, "call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
-    Kel_printf(state, out, "ton_info = %s (0x%02X)\n", name_of(ton_names, ton), ton);
-    Kel_printf(state, out, "npi_info = %s (0x%02X)\n", name_of(npi_names, npi), npi);
-    Kel_printf(state, out, "stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
-    Kel_printf(state, out, "data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
-    Kel_printf(state, out, "parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
-    Kel_printf(state, out, "user_rate = %s (0x%02X)\n", name_of(user_rate_names, user_rate), user_rate);
-    Kel_printf(state, out, "modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
+static void Prim_AtcCc_ServiceReq_Parser(Rec& r) {
+    const unsigned call_type = r.u8(0), ton = r.u8(1), npi = r.u8(2);
+    const unsigned stop_bit = r.u8(3), data_bit = r.u8(4);
+    const unsigned parity = r.u8(5), user_rate = r.u8(6);
+    const unsigned modem_type = r.u8(7);
+    r.print("call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
+    r.print("ton_info = %s (0x%02X)\n", name_of(ton_names, ton), ton);
+    r.print("npi_info = %s (0x%02X)\n", name_of(npi_names, npi), npi);
+    r.print("stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
+    r.print("data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
+    r.print("parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
+    r.print("user_rate = %s (0x%02X)\n", name_of(user_rate_names, user_rate), user_rate);
+    r.print("modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
     // The dialled number runs to its zero byte or to the end of the record.
     char number[MAX_BODY_SIZE + 1];
-    get_cstr(state, msg_advance(state, body_of(prim), 8), number, sizeof number);
-    Kel_printf(state, out, "number[] = %s\n", number);
+    r.cstr(r.at(8), number, sizeof number);
+    r.print("number[] = %s\n", number);
 }
 
-static void Prim_AtcCc_DpRegInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned client = body_u8(prim, state, 0);
-    Kel_printf(state, out, "client_type = %s (0x%02X)\n", name_of(atc_dp_client_type, client), client);
-    Kel_printf(state, out, "encryption_type = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+static void Prim_AtcCc_DpRegInd_Parser(Rec& r) {
+    const unsigned client = r.u8(0);
+    r.print("client_type = %s (0x%02X)\n", name_of(atc_dp_client_type, client), client);
+    r.print("encryption_type = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
 }
 
-PARSER_PRIM_T Prim_AtcCc_Parsers[] = {
+const PARSER_PRIM_T Prim_AtcCc_Parsers[] = {
     /* 000 */ {"ATCCC_SERVICE_REQ_PID(ATC_MMICC_SERVICE_REQ)", Prim_AtcCc_ServiceReq_Parser, 1},
     /* 001 */ {"ATCCC_CONNECT_REQ_PID(ATC_MMICC_CONNECT_REQ)", nullptr, 1},
     /* 002 */ {"ATCCC_DISC_IND_PID(ATC_MMICC_DISC_IND)", nullptr, 1},

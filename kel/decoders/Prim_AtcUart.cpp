@@ -19,34 +19,34 @@ static constexpr const char* df_baud_rates[] = {
 static constexpr const char* df_line_names[] = {"UART_RI_LINE", "UART_DCD_LINE"};
 
 // Result codes and information responses: the text as the handset sends it.
-static void Prim_AtcUart_DataChar(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_char(prim, out, state, "data = %s\n");
+static void Prim_AtcUart_DataChar(Rec& r) {
+    r.dump_body_chars("data = %s\n");
 }
 
-static void Prim_AtcUart_SetModeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned new_state = body_u8(prim, state, 0);
-    const unsigned reason = body_u8(prim, state, 1);
-    Kel_printf(state, out, "new state = %s (0x%02X)\n", name_of(df_main_state_names, new_state), new_state);
-    Kel_printf(state, out, "reason = %s (0x%02X)\n", name_of(df_reason_names, reason), reason);
+static void Prim_AtcUart_SetModeReq_Parser(Rec& r) {
+    const unsigned new_state = r.u8(0);
+    const unsigned reason = r.u8(1);
+    r.print("new state = %s (0x%02X)\n", name_of(df_main_state_names, new_state), new_state);
+    r.print("reason = %s (0x%02X)\n", name_of(df_reason_names, reason), reason);
 }
 
-static void Prim_AtcUart_SetConfigReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned speed = body_u8(prim, state, 0);
+static void Prim_AtcUart_SetConfigReq_Parser(Rec& r) {
+    const unsigned speed = r.u8(0);
     if (speed == 255) {
-        Kel_printf(state, out, "new speed = BAUD_AUTOBAUD (0x%02X)\n", speed);
+        r.print("new speed = BAUD_AUTOBAUD (0x%02X)\n", speed);
     } else {
-        Kel_printf(state, out, "new speed = %s (0x%02X)\n", name_of(df_baud_rates, speed), speed);
+        r.print("new speed = %s (0x%02X)\n", name_of(df_baud_rates, speed), speed);
     }
 }
 
-static void Prim_AtcUart_SetModemLinesReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned line = body_u8(prim, state, 0);
-    const unsigned value = body_u8(prim, state, 1);
-    Kel_printf(state, out, "line = %s (0x%02X)\n", name_of(df_line_names, line), line);
-    Kel_printf(state, out, "value = %s (0x%02X)\n", name_of(df_value_names, value), value);
+static void Prim_AtcUart_SetModemLinesReq_Parser(Rec& r) {
+    const unsigned line = r.u8(0);
+    const unsigned value = r.u8(1);
+    r.print("line = %s (0x%02X)\n", name_of(df_line_names, line), line);
+    r.print("value = %s (0x%02X)\n", name_of(df_value_names, value), value);
 }
 
-PARSER_PRIM_T Prim_AtcUart_Parsers[] = {
+const PARSER_PRIM_T Prim_AtcUart_Parsers[] = {
     /* 000 */ {"ATCUART_RESULT_CODE_TX_REQ_PID", Prim_AtcUart_DataChar, 1},
     /* 001 */ {"ATCUART_INFO_RESP_TX_REQ_PID", Prim_AtcUart_DataChar, 1},
     /* 002 */ {"ATCUART_SET_MODE_REQ_PID", Prim_AtcUart_SetModeReq_Parser, 1},

@@ -5,12 +5,12 @@
 static constexpr const char* Hearing_aid_states[] = {"CKM_HEARING_AID_REMOVED", "CKM_LOCAL_HEARING_AID_DETECTED",
                                                      "CKM_DSC_HEARING_AID_DETECTED"};
 
-static void Prim_AtodWorld_HearingAidDetect_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned hearing_aid = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Hearing Aid State = %s (0x%02X)\n", name_of(Hearing_aid_states, hearing_aid), hearing_aid);
+static void Prim_AtodWorld_HearingAidDetect_Parser(Rec& r) {
+    const unsigned hearing_aid = r.u8(0);
+    r.print("Hearing Aid State = %s (0x%02X)\n", name_of(Hearing_aid_states, hearing_aid), hearing_aid);
 }
 
-PARSER_PRIM_T Prim_AtodWorld_Parsers[] = {
+const PARSER_PRIM_T Prim_AtodWorld_Parsers[] = {
     /* 000 */ {"ATODWORLD_HEARING_AID_DETECT_PID", Prim_AtodWorld_HearingAidDetect_Parser, 1},
     {"", nullptr, 0},
 };

@@ -106,74 +106,74 @@ static const char* voc_to_cp_name(unsigned opcode) {
 }
 
 // A word count taken from the body; a count of zero or less still prints the label, with no words.
-KEL_DUMP_FORMAT(5)
-static void print_dsp_words(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, const char* format,
+KEL_DUMP_FORMAT(3)
+static void print_dsp_words(Rec& r, size_t offset, const char* format,
                             int words) {
-    prim_print_dsp_msg(prim, out, state, msg_advance(state, body_of(prim), offset), format, words);
+    r.dump_be_words(r.at(offset), format, words);
 }
 
-static void Prim_AudLog_AllTxBitsInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    int length = body_be16(prim, state, 0);
+static void Prim_AudLog_AllTxBitsInd_Parser(Rec& r) {
+    int length = r.be16(0);
     if (length > MAX_TX_BITS_WORDS) length = MAX_TX_BITS_WORDS;
-    unsigned opcode = body_be16(prim, state, 2);
-    Kel_printf(state, out, "length = %d, opcode = %s (0x%04X)\n", length,
-               Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
+    unsigned opcode = r.be16(2);
+    r.print("length = %d, opcode = %s (0x%04X)\n", length,
+            Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
     const char* prefix = "";
     size_t data = 4;
     if (opcode == SECURE_MSG_PASS_THRU) {
         length -= 1;
-        opcode = body_be16(prim, state, 4);
+        opcode = r.be16(4);
         prefix = "   ";
         data = 6;
-        Kel_printf(state, out, "Encapsulated ISM message:\n");
-        Kel_printf(state, out, "%slength = %d, opcode = %s (0x%04X)\n", prefix, length,
-                   Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
+        r.print("Encapsulated ISM message:\n");
+        r.print("%slength = %d, opcode = %s (0x%04X)\n", prefix, length,
+                Prim_AudLog_GetCpToVocString(static_cast<uint8_t>(opcode)), opcode);
     }
     if (length > 1) {
-        const uint8_t* words = msg_advance(state, body_of(prim), data);
+        const uint8_t* words = r.at(data);
         if (data == 6) {
-            prim_print_lewords_hex(prim, out, state, words, "   data = %s\n", length - 1);
+            r.dump_le_words(words, "   data = %s\n", length - 1);
         } else {
-            prim_print_lewords_hex(prim, out, state, words, "data = %s\n", length - 1);
+            r.dump_le_words(words, "data = %s\n", length - 1);
         }
     }
 }
 
-static void Prim_AudLog_SampleCntInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "sample count = %d\n", static_cast<int>(body_le16(prim, state, 0)));
+static void Prim_AudLog_SampleCntInd_Parser(Rec& r) {
+    r.print("sample count = %d\n", static_cast<int>(r.le16(0)));
 }
 
-static void Prim_AudLog_UplinkVocPtInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (body_le16(prim, state, 0)) {
-        Kel_printf(state, out, "uplink_payload_type = UTIL_VOC_VOICE_PT\n");
+static void Prim_AudLog_UplinkVocPtInd_Parser(Rec& r) {
+    if (r.le16(0)) {
+        r.print("uplink_payload_type = UTIL_VOC_VOICE_PT\n");
     } else {
-        Kel_printf(state, out, "uplink_payload_type = UTIL_VOC_COMFORT_NOISE_PT\n");
+        r.print("uplink_payload_type = UTIL_VOC_COMFORT_NOISE_PT\n");
     }
 }
 
-static void Prim_AudLog_InvalidVocMsgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned length = body_le16(prim, state, 0);
-    const unsigned opcode = body_u8(prim, state, 3);
-    Kel_printf(state, out, "Data/FAX Packet received from Vocoder but Data/FAX call not set up.\n");
-    Kel_printf(state, out, "length = %d (0x%04X)\n", static_cast<int>(length), length);
-    Kel_printf(state, out, "opcode = %s (0x%04X)\n", voc_to_cp_name(opcode), opcode);
-    print_dsp_words(prim, out, state, 4, "message data = %s\n", static_cast<int>(length) - 1);
+static void Prim_AudLog_InvalidVocMsgInd_Parser(Rec& r) {
+    const unsigned length = r.le16(0);
+    const unsigned opcode = r.u8(3);
+    r.print("Data/FAX Packet received from Vocoder but Data/FAX call not set up.\n");
+    r.print("length = %d (0x%04X)\n", static_cast<int>(length), length);
+    r.print("opcode = %s (0x%04X)\n", voc_to_cp_name(opcode), opcode);
+    print_dsp_words(r, 4, "message data = %s\n", static_cast<int>(length) - 1);
 }
 
-static void Prim_AudLog_DspTestData_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned msg_length = body_be16(prim, state, 0);
-    const unsigned test_opcode = body_be16(prim, state, 4);
-    Kel_printf(state, out, "dsp_msg_length = 0x%04X\n", msg_length);
-    Kel_printf(state, out, "dsp_opcode = 0x%04X\n", static_cast<unsigned>(body_be16(prim, state, 2)));
-    print_dsp_words(prim, out, state, 4, "data = %s\n", static_cast<int>(msg_length) - 1);
+static void Prim_AudLog_DspTestData_Parser(Rec& r) {
+    const unsigned msg_length = r.be16(0);
+    const unsigned test_opcode = r.be16(4);
+    r.print("dsp_msg_length = 0x%04X\n", msg_length);
+    r.print("dsp_opcode = 0x%04X\n", static_cast<unsigned>(r.be16(2)));
+    print_dsp_words(r, 4, "data = %s\n", static_cast<int>(msg_length) - 1);
     if (test_opcode < 0x3000 || test_opcode > 0x3003) return;
-    Kel_printf(state, out, "test_opcode: %s\n", Aud_voc_test_opcodes[test_opcode - 0x3000]);
+    r.print("test_opcode: %s\n", Aud_voc_test_opcodes[test_opcode - 0x3000]);
     switch (test_opcode) {
         case 0x3000:
-            Kel_printf(state, out, "invalid_test_opcode = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 6)));
+            r.print("invalid_test_opcode = 0x%04X\n", static_cast<unsigned>(r.le16(6)));
             break;
         case 0x3001:
-            print_dsp_words(prim, out, state, 6, "read_data = %s\n", static_cast<int>(msg_length) - 2);
+            print_dsp_words(r, 6, "read_data = %s\n", static_cast<int>(msg_length) - 2);
             break;
         case 0x3002: {
             static constexpr const char* voc_state_fields[] = {
@@ -184,56 +184,56 @@ static void Prim_AudLog_DspTestData_Parser(const uint8_t* prim, char* out, Parse
             };
             size_t offset = 6;
             for (const char* field : voc_state_fields) {
-                Kel_printf(state, out, "%s: 0x%04X\n", field, static_cast<unsigned>(body_le16(prim, state, offset)));
+                r.print("%s: 0x%04X\n", field, static_cast<unsigned>(r.le16(offset)));
                 offset += 2;
             }
             break;
         }
         default:
-            Kel_printf(state, out, "sending function: 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 6)));
-            Kel_printf(state, out, "test_clockout: 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 8)));
+            r.print("sending function: 0x%04X\n", static_cast<unsigned>(r.le16(6)));
+            r.print("test_clockout: 0x%04X\n", static_cast<unsigned>(r.le16(8)));
             break;
     }
 }
 
-static void Prim_AudLog_VocErrorDetectedInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned length = body_be16(prim, state, 0);
-    Kel_printf(state, out, "dsp_msg_length = 0x%04X\n", length);
-    Kel_printf(state, out, "dsp_opcode = 0x%04X\n", static_cast<unsigned>(body_be16(prim, state, 2)));
-    Kel_printf(state, out, "dsp_error_code = 0x%04X\n", static_cast<unsigned>(body_be16(prim, state, 4)));
-    print_dsp_words(prim, out, state, 6, "dsp_error_data = %s\n", static_cast<int>(length) - 2);
+static void Prim_AudLog_VocErrorDetectedInd_Parser(Rec& r) {
+    const unsigned length = r.be16(0);
+    r.print("dsp_msg_length = 0x%04X\n", length);
+    r.print("dsp_opcode = 0x%04X\n", static_cast<unsigned>(r.be16(2)));
+    r.print("dsp_error_code = 0x%04X\n", static_cast<unsigned>(r.be16(4)));
+    print_dsp_words(r, 6, "dsp_error_data = %s\n", static_cast<int>(length) - 2);
 }
 
-static void Prim_AudLog_AudioInfo_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    auto byte = [&](size_t offset) { return static_cast<unsigned>(body_u8(prim, state, offset)); };
-    Kel_printf(state, out, "tone_type = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 4)));
-    Kel_printf(state, out, "path_type = 0x%02X\n", byte(6));
-    Kel_printf(state, out, "phone_mode = 0x%02X\n", byte(7));
-    Kel_printf(state, out, "spkr_gain = 0x%02X\n", byte(8));
-    Kel_printf(state, out, "mic_gain = 0x%02X\n", byte(9));
-    Kel_printf(state, out, "peripheral_mask = 0x%02X\n", byte(10));
-    Kel_printf(state, out, "vocoder_type = 0x%02X\n", byte(11));
-    Kel_printf(state, out, "instruction_mask = 0x%08X\n", body_le32(prim, state, 12));
-    Kel_printf(state, out, "ext_spkr_state = 0x%02X\n", byte(16));
-    Kel_printf(state, out, "spkr_phone_led_state = 0x%02X\n", byte(17));
-    Kel_printf(state, out, "mute_led_state = 0x%02X\n", byte(18));
-    Kel_printf(state, out, "dai_mode_selection = 0x%02X\n", byte(19));
-    Kel_printf(state, out, "vocoder_state = 0x%02X\n", byte(20));
-    Kel_printf(state, out, "hearing_aid_state = 0x%02X\n", byte(21));
+static void Prim_AudLog_AudioInfo_Parser(Rec& r) {
+    auto byte = [&](size_t offset) { return static_cast<unsigned>(r.u8(offset)); };
+    r.print("tone_type = 0x%04X\n", static_cast<unsigned>(r.le16(4)));
+    r.print("path_type = 0x%02X\n", byte(6));
+    r.print("phone_mode = 0x%02X\n", byte(7));
+    r.print("spkr_gain = 0x%02X\n", byte(8));
+    r.print("mic_gain = 0x%02X\n", byte(9));
+    r.print("peripheral_mask = 0x%02X\n", byte(10));
+    r.print("vocoder_type = 0x%02X\n", byte(11));
+    r.print("instruction_mask = 0x%08X\n", r.le32(12));
+    r.print("ext_spkr_state = 0x%02X\n", byte(16));
+    r.print("spkr_phone_led_state = 0x%02X\n", byte(17));
+    r.print("mute_led_state = 0x%02X\n", byte(18));
+    r.print("dai_mode_selection = 0x%02X\n", byte(19));
+    r.print("vocoder_state = 0x%02X\n", byte(20));
+    r.print("hearing_aid_state = 0x%02X\n", byte(21));
 }
 
-static void Prim_AudLog_MviConfig_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned config = body_le16(prim, state, 0);
-    Kel_printf(state, out, "mvi_config = %s (0x%04X)\n", name_of(mvi_config_names, config), config);
+static void Prim_AudLog_MviConfig_Parser(Rec& r) {
+    const unsigned config = r.le16(0);
+    r.print("mvi_config = %s (0x%04X)\n", name_of(mvi_config_names, config), config);
 }
 
-static void Prim_AudLog_SecureStateFailInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned failure = body_le16(prim, state, 0);
-    Kel_printf(state, out, "secure_state_failure = %s (0x%04X)\n", name_of(Aud_secure_state_fail_data, failure),
-               failure);
+static void Prim_AudLog_SecureStateFailInd_Parser(Rec& r) {
+    const unsigned failure = r.le16(0);
+    r.print("secure_state_failure = %s (0x%04X)\n", name_of(Aud_secure_state_fail_data, failure),
+            failure);
 }
 
-PARSER_PRIM_T Prim_AudLog_Parsers[] = {
+const PARSER_PRIM_T Prim_AudLog_Parsers[] = {
     /* 000 */ {"AUDILOG_UNUSED_MSG_IND_PID", nullptr, 1},
     /* 001 */ {"AUDILOG_INVALID_DSP_MSG_IND_PID", nullptr, 1},
     /* 002 */ {"AUDILOG_ALL_TX_BITS_IND_PID", Prim_AudLog_AllTxBitsInd_Parser, 1},

@@ -3,13 +3,8 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-struct ToneName {
-    uint16_t id;
-    const char* name;
-};
-
 // Searched from the first row; ROTATE_ANTENNA_IN_CALL stands before 0x0024 and 0x0025.
-static constexpr ToneName tone_to_name_table[] = {
+static constexpr CodeName tone_to_name_table[] = {
     {0x0000, "AUD_TONE_HSC_WAKEUP"},
     {0x0001, "AUD_TONE_CC_DTMF_FBK_A"},
     {0x0002, "AUD_TONE_CC_DTMF_FBK_B"},
@@ -110,68 +105,63 @@ static constexpr const char* switch_status_names[] = {"AUD_SWITCH_MODE_FAILURE",
 static constexpr const char* secure_mode_names[] = {"TD_AUD_DISABLE_CLEAR", "TD_AUD_ENABLE_CLEAR",
                                                     "TD_AUD_DISABLE_SECURE", "TD_AUD_ENABLE_SECURE"};
 
-static const char* tone_name(unsigned id) {
-    for (const ToneName& row : tone_to_name_table) {
-        if (row.id == id) return row.name;
-    }
-    return "unknown tone type";
+static const char* tone_name(unsigned id) { return code_name(tone_to_name_table, id, "unknown tone type"); }
+
+static void Prim_AudMmi_ToneReq_Parser(Rec& r) {
+    const unsigned request = r.le16(0);
+    const unsigned tone = r.le16(2);
+    r.print(" req_type = %s, tone_type = %s (0x%04X)\n", name_of(am_tone_req_type, request),
+            tone_name(tone), tone);
 }
 
-static void Prim_AudMmi_ToneReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned request = body_le16(prim, state, 0);
-    const unsigned tone = body_le16(prim, state, 2);
-    Kel_printf(state, out, " req_type = %s, tone_type = %s (0x%04X)\n", name_of(am_tone_req_type, request),
-               tone_name(tone), tone);
+static void Prim_AudMmi_VoiceReq_Parser(Rec& r) {
+    const unsigned request = r.le16(0);
+    r.print("req_type = %s (0x%04X)\n", name_of(voice_req_names, request), request);
 }
 
-static void Prim_AudMmi_VoiceReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned request = body_le16(prim, state, 0);
-    Kel_printf(state, out, "req_type = %s (0x%04X)\n", name_of(voice_req_names, request), request);
+static void Prim_AudMmi_HookswitchInd_Parser(Rec& r) {
+    const unsigned hookswitch = r.le16(0);
+    r.print("hookswitch_state = %s (0x%04X)\n", name_of(hookswitch_state_names, hookswitch),
+            hookswitch);
 }
 
-static void Prim_AudMmi_HookswitchInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned hookswitch = body_le16(prim, state, 0);
-    Kel_printf(state, out, "hookswitch_state = %s (0x%04X)\n", name_of(hookswitch_state_names, hookswitch),
-               hookswitch);
+static void Prim_AudMmi_SwitchModeReq_Parser(Rec& r) {
+    const unsigned request = r.u8(0);
+    r.print("request = %s (0x%02X)\n", name_of(switch_mode_names, request), request);
 }
 
-static void Prim_AudMmi_SwitchModeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned request = body_u8(prim, state, 0);
-    Kel_printf(state, out, "request = %s (0x%02X)\n", name_of(switch_mode_names, request), request);
+static void Prim_AudMmi_SwitchModeCnf_Parser(Rec& r) {
+    const unsigned status = r.u8(0);
+    r.print("switch_status = %s (0x%02X)\n", name_of(switch_status_names, status), status);
 }
 
-static void Prim_AudMmi_SwitchModeCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_u8(prim, state, 0);
-    Kel_printf(state, out, "switch_status = %s (0x%02X)\n", name_of(switch_status_names, status), status);
+static void Prim_AudMmi_SecureModeReq_Parser(Rec& r) {
+    const unsigned request = r.u8(0);
+    r.print("request = %s (0x%02X)\n", name_of(secure_mode_names, request), request);
 }
 
-static void Prim_AudMmi_SecureModeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned request = body_u8(prim, state, 0);
-    Kel_printf(state, out, "request = %s (0x%02X)\n", name_of(secure_mode_names, request), request);
+static void Prim_AudMmi_SecureModeCnf_Parser(Rec& r) {
+    const unsigned cnf = r.u8(0);
+    r.print("secure_cnf = %s (0x%02X)\n", name_of(secure_mode_names, cnf), cnf);
 }
 
-static void Prim_AudMmi_SecureModeCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned cnf = body_u8(prim, state, 0);
-    Kel_printf(state, out, "secure_cnf = %s (0x%02X)\n", name_of(secure_mode_names, cnf), cnf);
+static void Prim_AudMmi_VocDownlinkComfortNoiseInd_Parser(Rec& r) {
+    const unsigned flag = r.le16(0);
+    r.print("cni_state_flag = %s (0x%04X)\n", name_of(comfort_noise_names, flag), flag);
 }
 
-static void Prim_AudMmi_VocDownlinkComfortNoiseInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned flag = body_le16(prim, state, 0);
-    Kel_printf(state, out, "cni_state_flag = %s (0x%04X)\n", name_of(comfort_noise_names, flag), flag);
+static void Prim_AudMmi_VocToneGenCompleteInd_Parser(Rec& r) {
+    r.print("tone_type = 0x%04X\n", static_cast<unsigned>(r.le16(0)));
 }
 
-static void Prim_AudMmi_VocToneGenCompleteInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "tone_type = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-}
-
-static void Prim_AudMmi_CallReleaseReq_Parser(const uint8_t* /*prim*/, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "\n");
+static void Prim_AudMmi_CallReleaseReq_Parser(Rec& r) {
+    r.print("\n");
 }
 
 // Primitives whose body carries nothing worth a line.
-static void Prim_AudMmi_NoBody_Parser(const uint8_t* /*prim*/, char* /*out*/, ParseInfo* /*state*/) {}
+static void Prim_AudMmi_NoBody_Parser(Rec& /*r*/) {}
 
-PARSER_PRIM_T Prim_AudMmi_Parsers[] = {
+const PARSER_PRIM_T Prim_AudMmi_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"AUD_TONE_REQ_ID", Prim_AudMmi_ToneReq_Parser, 1},
     /* 002 */ {"AUD_VOICE_REQ_ID", Prim_AudMmi_VoiceReq_Parser, 1},

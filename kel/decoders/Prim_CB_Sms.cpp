@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_CB_Sms_Parsers[] = {
+const PARSER_PRIM_T Prim_CB_Sms_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"CBPH_START_REQ_ID", nullptr, 1},
     /* 002 */ {"CBPH_DATA_RSP_ID", nullptr, 1},

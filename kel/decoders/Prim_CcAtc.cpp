@@ -8,31 +8,31 @@ static constexpr const char* class_names[] = {"UTIL_LOCAL_CLASS", "UTIL_MM_CLASS
                                               "UTIL_ANT_CLASS",   "UTIL_IL2R_CLASS", "UTIL_DAV_CLASS"};
 
 // Used by the service and connect confirmations.
-static void Prim_CcAtc_ServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned result = body_u8(prim, state, 0), cause_class = body_u8(prim, state, 1);
-    const unsigned call_type = body_u8(prim, state, 4), user_rate = body_u8(prim, state, 5);
-    const unsigned modem_type = body_u8(prim, state, 6), stop_bit = body_u8(prim, state, 7);
-    const unsigned data_bit = body_u8(prim, state, 8), parity = body_u8(prim, state, 9);
-    Kel_printf(state, out, "result = %s (0x%02X)\n", name_of(result_names, result), result);
-    Kel_printf(state, out, "cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
-    Kel_printf(state, out, "cause_value = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 2)));
-    Kel_printf(state, out, "call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
+static void Prim_CcAtc_ServiceCnf_Parser(Rec& r) {
+    const unsigned result = r.u8(0), cause_class = r.u8(1);
+    const unsigned call_type = r.u8(4), user_rate = r.u8(5);
+    const unsigned modem_type = r.u8(6), stop_bit = r.u8(7);
+    const unsigned data_bit = r.u8(8), parity = r.u8(9);
+    r.print("result = %s (0x%02X)\n", name_of(result_names, result), result);
+    r.print("cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
+    r.print("cause_value = 0x%02X\n", static_cast<unsigned>(r.u8(2)));
+    r.print("call_type = %s (0x%02X)\n", name_of(call_type_names, call_type), call_type);
     // Here the rate is numbered from 1: 1 is the table's first name, 0 names nothing.
     const char* rate = user_rate >= 1 && user_rate <= 7 ? user_rate_names[user_rate - 1] : "UNKNOWN";
-    Kel_printf(state, out, "user_rate = %s (0x%02X)\n", rate, user_rate);
-    Kel_printf(state, out, "modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
-    Kel_printf(state, out, "stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
-    Kel_printf(state, out, "data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
-    Kel_printf(state, out, "parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
+    r.print("user_rate = %s (0x%02X)\n", rate, user_rate);
+    r.print("modem_type = %s (0x%02X)\n", name_of(modem_type_names, modem_type), modem_type);
+    r.print("stop_bit = %s (0x%02X)\n", name_of(stop_bit_names, stop_bit), stop_bit);
+    r.print("data_bit = %s (0x%02X)\n", name_of(data_bit_names, data_bit), data_bit);
+    r.print("parity = %s (0x%02X)\n", name_of(parity_names, parity), parity);
 }
 
-static void Prim_CcAtc_ReleaseInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned cause_class = body_u8(prim, state, 0);
-    Kel_printf(state, out, "cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
-    Kel_printf(state, out, "cause_value = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+static void Prim_CcAtc_ReleaseInd_Parser(Rec& r) {
+    const unsigned cause_class = r.u8(0);
+    r.print("cause_class = %s (0x%02X)\n", name_of(class_names, cause_class), cause_class);
+    r.print("cause_value = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
 }
 
-PARSER_PRIM_T Prim_CcAtc_Parsers[] = {
+const PARSER_PRIM_T Prim_CcAtc_Parsers[] = {
     /* 000 */ {"CCATC_SERVICE_CNF_PID(MMICC_ATC_SERVICE_CNF)", Prim_CcAtc_ServiceCnf_Parser, 1},
     /* 001 */ {"CCATC_ALERT_IND_PID(MMICC_ATC_ALERT_IND)", nullptr, 1},
     /* 002 */ {"CCATC_RELEASE_IND_PID(MMICC_ATC_RELEASE_IND)", Prim_CcAtc_ReleaseInd_Parser, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Ckm_Parsers[] = {
+const PARSER_PRIM_T Prim_Ckm_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"CKM_PWR_DEP_IND_ID", nullptr, 1},
     /* 002 */ {"CKM_PWR_REL_IND_ID", nullptr, 1},

@@ -12,35 +12,35 @@ static constexpr const char* dav_state_names[] = {"DAV_MCE_STATE_IDLE", "DAV_MCE
                                                   "DAV_MCE_STATE_DAV", "DAV_MCE_STATE_SNDG_CLOSE"};
 
 // One decoder for both directions of the MC message.
-static void Prim_DavLog_McMsg_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned command = body_u8(prim, state, 0);
-    unsigned count = body_u8(prim, state, 1);
+static void Prim_DavLog_McMsg_Parser(Rec& r) {
+    const unsigned command = r.u8(0);
+    unsigned count = r.u8(1);
     size_t next = 2;
-    Kel_printf(state, out, "mc_command = %s (0x%02x)\n", name_of(Mc_commands, command), command);
+    r.print("mc_command = %s (0x%02x)\n", name_of(Mc_commands, command), command);
     if (count == 0) return;
-    const unsigned first = body_u8(prim, state, 2);
+    const unsigned first = r.u8(2);
     if (command == MC_OPEN || command == MC_OPEN_ACK || command == MC_STATUS_DAT) {
-        Kel_printf(state, out, "Data Association Type = %s (0x%02X)\n", name_of(DAT, first), first);
+        r.print("Data Association Type = %s (0x%02X)\n", name_of(DAT, first), first);
         --count;
         next = 3;
     } else if (command == MC_CLOSE || command == MC_STATUS_RC) {
-        Kel_printf(state, out, "Reason Code = %s (0x%02X)\n", name_of(RC, first), first);
+        r.print("Reason Code = %s (0x%02X)\n", name_of(RC, first), first);
         --count;
         next = 3;
     }
     // The count comes from the log: parameters stop at the end of the record.
-    for (const uint8_t* p = msg_advance(state, body_of(prim), next); count > 0 && in_msg(state, p);
-         --count, p = msg_advance(state, p, 1)) {
-        Kel_printf(state, out, "parameter = 0x%02X\n", static_cast<unsigned>(get_u8(state, p)));
+    for (const uint8_t* p = r.at(next); count > 0 && r.inside(p);
+         --count, p = r.advance(p, 1)) {
+        r.print("parameter = 0x%02X\n", static_cast<unsigned>(r.u8_at(p)));
     }
 }
 
-static void Prim_DavLog_StateChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned dav_state = body_u8(prim, state, 0);
-    Kel_printf(state, out, "state = %s (0x%02x)\n", name_of(dav_state_names, dav_state), dav_state);
+static void Prim_DavLog_StateChgInd_Parser(Rec& r) {
+    const unsigned dav_state = r.u8(0);
+    r.print("state = %s (0x%02x)\n", name_of(dav_state_names, dav_state), dav_state);
 }
 
-PARSER_PRIM_T Prim_DavLog_Parsers[] = {
+const PARSER_PRIM_T Prim_DavLog_Parsers[] = {
     /* 000 */ {"DAVLOG_MC_MSG_RX_IND_PID", Prim_DavLog_McMsg_Parser, 1},
     /* 001 */ {"DAVLOG_MC_MSG_TX_IND_PID", Prim_DavLog_McMsg_Parser, 1},
     /* 002 */ {"DAVLOG_STATE_CHG_IND_PID", Prim_DavLog_StateChgInd_Parser, 1},

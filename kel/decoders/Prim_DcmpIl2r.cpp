@@ -3,7 +3,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_DcmpIl2r_Parsers[] = {
+const PARSER_PRIM_T Prim_DcmpIl2r_Parsers[] = {
     /* 000 */ {"DCMPIL2R_COMP_DATA_IND_PID", Prim_Il2rDcmp_DataInd_Parser, 1},
     /* 001 */ {"DCMPIL2R_COMP_DATA_CNF_PID", nullptr, 1},
     /* 002 */ {"DCMPIL2R_DECOMP_DATA_IND_PID", Prim_Il2rDcmp_DataInd_Parser, 1},

@@ -20,11 +20,11 @@ static constexpr const char* dcmp_inv_event[] = {
     "DCMP_ENCODER_RESUME_COMPRESSION_EVENT",
 };
 
-static void Prim_DcmpLog_ErrorEventInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "DCMP error event: %s\n", name_of(dcmp_inv_event, body_u8(prim, state, 1)));
+static void Prim_DcmpLog_ErrorEventInd_Parser(Rec& r) {
+    r.print("DCMP error event: %s\n", name_of(dcmp_inv_event, r.u8(1)));
 }
 
-PARSER_PRIM_T Prim_DcmpLog_Parsers[] = {
+const PARSER_PRIM_T Prim_DcmpLog_Parsers[] = {
     /* 000 */ {"DCMPLOG_ERROR_EVENT_IND_PID", Prim_DcmpLog_ErrorEventInd_Parser, 1},
     {"", nullptr, 0},
 };

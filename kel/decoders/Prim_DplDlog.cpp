@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_DplDlog_Parsers[] = {
+const PARSER_PRIM_T Prim_DplDlog_Parsers[] = {
     /* 000 */ {"DPL_DLOG_RTI_INIT_PID", nullptr, 1},
     {"", nullptr, 0},
 };

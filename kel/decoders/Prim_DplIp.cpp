@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_DplIp_Parsers[] = {
+const PARSER_PRIM_T Prim_DplIp_Parsers[] = {
     /* 000 */ {"DPL_IP_TX_MSG_PID", nullptr, 1},
     /* 001 */ {"DPL_IP_LCD_REQ", nullptr, 1},
     /* 002 */ {"DPL_IP_LCD_CNF", nullptr, 1},

@@ -56,13 +56,13 @@ static const char* key_text(uint8_t key) {
 // The key text of a KEYS message: every body byte in turn (the opcode itself adds nothing). The
 // text ends with the last key that fits whole into one printed piece ("Keys = " and the line end
 // included), so a long record cannot overflow the formatting buffer.
-static void print_keys(const uint8_t* prim, char* out, ParseInfo* state) {
+static void print_keys(Rec& r) {
     constexpr size_t KEY_TEXT_MAX = TMP_STR_SIZE - 1 - (sizeof "Keys = \n" - 1);
     char keys[TMP_STR_SIZE];
     size_t len = 0;
-    const unsigned size = prim_size(prim);
+    const unsigned size = r.size();
     for (unsigned i = 0; i < size; ++i) {
-        const char* text = key_text(body_u8(prim, state, i));
+        const char* text = key_text(r.u8(i));
         if (!text) continue;
         const size_t n = std::strlen(text);
         if (len + n > KEY_TEXT_MAX) break;
@@ -70,16 +70,16 @@ static void print_keys(const uint8_t* prim, char* out, ParseInfo* state) {
         len += n;
     }
     keys[len] = '\0';
-    Kel_printf(state, out, "Keys = %s\n", keys);
+    r.print("Keys = %s\n", keys);
 }
 
-static void Prim_DplTpi_RxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned opcode = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Opcode = %s (0x%02X)\n", tpi_rx_opcodes[opcode], opcode);
-    if (opcode == TPI_OPCODE_KEYS) print_keys(prim, out, state);
+static void Prim_DplTpi_RxMsg_Parser(Rec& r) {
+    const unsigned opcode = r.u8(0);
+    r.print("Opcode = %s (0x%02X)\n", tpi_rx_opcodes[opcode], opcode);
+    if (opcode == TPI_OPCODE_KEYS) print_keys(r);
 }
 
-PARSER_PRIM_T Prim_DplTpi_Parsers[] = {
+const PARSER_PRIM_T Prim_DplTpi_Parsers[] = {
     /* 000 */ {"DPL_TPI_RX_MSG_PID", Prim_DplTpi_RxMsg_Parser, 1},
     /* 001 */ {"DPL_TPI_CONNECTED_PID", nullptr, 1},
     {"", nullptr, 0},

@@ -5,12 +5,12 @@
 static constexpr const char* EepSeem_write_result_names[] = {"EEPSEEM_NO_ERROR", "EEPSEEM_MEMORY_ERROR",
                                                              "EEPSEEM_TIMED_OUT"};
 
-static void Prim_EepSeem_WriteComplete_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "element_id = 0x%08X\n", body_le32(prim, state, 0));
-    Kel_printf(state, out, "result = %s\n", name_of(EepSeem_write_result_names, body_u8(prim, state, 4)));
+static void Prim_EepSeem_WriteComplete_Parser(Rec& r) {
+    r.print("element_id = 0x%08X\n", r.le32(0));
+    r.print("result = %s\n", name_of(EepSeem_write_result_names, r.u8(4)));
 }
 
-PARSER_PRIM_T Prim_EepSeem_Parsers[] = {
+const PARSER_PRIM_T Prim_EepSeem_Parsers[] = {
     /* 000 */ {"EEPSEEM_WRITE_COMPLETE_PID", Prim_EepSeem_WriteComplete_Parser, 1},
     {"", nullptr, 0},
 };

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_GSM_Timer_Parsers[] = {
+const PARSER_PRIM_T Prim_GSM_Timer_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"Empty_id_01", nullptr, 1},
     /* 002 */ {"Empty_id_02", nullptr, 1},
@@ -214,7 +214,7 @@ PARSER_PRIM_T Prim_GSM_Timer_Parsers[] = {
     {"", nullptr, 0},
 };
 
-PARSER_PRIM_T Prim_GSM_Timer2_Parsers[] = {
+const PARSER_PRIM_T Prim_GSM_Timer2_Parsers[] = {
     /* 000 */ {"TIMER_PRIM_IDS_CMSMS_TC1M_MO", nullptr, 1},
     /* 001 */ {"TIMER_PRIM_IDS_CMSMS_TC1M_MT", nullptr, 1},
     /* 002 */ {"TIMER_PRIM_IDS_MMI_CLEAR_KEY", nullptr, 1},

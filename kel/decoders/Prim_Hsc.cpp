@@ -77,37 +77,37 @@ static_assert(sizeof indicator_names / sizeof indicator_names[0] == 67);
 
 static constexpr const char* intercept_mode_names[] = {"INTERCEPT_MODE_ON", "INTERCEPT_MODE_OFF"};
 
-static void Prim_Hsc_IndrCtrlStateSetReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned indicator = body_le16(prim, state, 0);
-    Kel_printf(state, out, "indicator id = %s (0x%04X)\n", name_of(indicator_names, indicator), indicator);
+static void Prim_Hsc_IndrCtrlStateSetReq_Parser(Rec& r) {
+    const unsigned indicator = r.le16(0);
+    r.print("indicator id = %s (0x%04X)\n", name_of(indicator_names, indicator), indicator);
     // Any state other than off and on is shown as flashing, always with the flashing code.
-    switch (body_le16(prim, state, 2)) {
+    switch (r.le16(2)) {
         case 1:
-            Kel_printf(state, out, "indicator state = ON (0x0001)\n");
+            r.print("indicator state = ON (0x0001)\n");
             break;
         case 0:
-            Kel_printf(state, out, "indicator state = OFF (0x0000)\n");
+            r.print("indicator state = OFF (0x0000)\n");
             break;
         default:
-            Kel_printf(state, out, "indicator state = FLASHING  (0x0002)\n");
+            r.print("indicator state = FLASHING  (0x0002)\n");
             break;
     }
-    Kel_printf(state, out, "indicator value = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 3)));
+    r.print("indicator value = (0x%02X)\n", static_cast<unsigned>(r.u8(3)));
 }
 
-static void Prim_Hsc_KeypressInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned key_state = body_u8(prim, state, 0);
-    const unsigned key_type = body_u8(prim, state, 1);
-    Kel_printf(state, out, "key_state = %s (0x%02X)\n", name_of(key_event_names, key_state), key_state);
-    Kel_printf(state, out, "key_type = %s (0x%02X)\n", name_of(key_name, key_type), key_type);
+static void Prim_Hsc_KeypressInd_Parser(Rec& r) {
+    const unsigned key_state = r.u8(0);
+    const unsigned key_type = r.u8(1);
+    r.print("key_state = %s (0x%02X)\n", name_of(key_event_names, key_state), key_state);
+    r.print("key_type = %s (0x%02X)\n", name_of(key_name, key_type), key_type);
 }
 
-static void Prim_Hsc_InterceptModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = body_u8(prim, state, 0);
-    Kel_printf(state, out, "intercept_mode = %s (0x%02X)\n", name_of(intercept_mode_names, mode), mode);
+static void Prim_Hsc_InterceptModeInd_Parser(Rec& r) {
+    const unsigned mode = r.u8(0);
+    r.print("intercept_mode = %s (0x%02X)\n", name_of(intercept_mode_names, mode), mode);
 }
 
-PARSER_PRIM_T Prim_Hsc_Base_Parsers[] = {
+const PARSER_PRIM_T Prim_Hsc_Base_Parsers[] = {
     /* 000 */ {"HSC_INDR_CTRL_STATE_SET_REQ_ID", Prim_Hsc_IndrCtrlStateSetReq_Parser, 1},
     /* 001 */ {"HSC_BLIGHT_INTENSITY_LEV_REQ_ID", nullptr, 1},
     /* 002 */ {"HSC_BLIGHT_INTENSITY_LEV_CNF_ID", nullptr, 1},
@@ -128,7 +128,7 @@ PARSER_PRIM_T Prim_Hsc_Base_Parsers[] = {
     {"", nullptr, 0},
 };
 
-PARSER_PRIM_T Prim_Hsc_dobj_Parsers[] = {
+const PARSER_PRIM_T Prim_Hsc_dobj_Parsers[] = {
     /* 000 */ {"HSCG_DOBJ_CREATE_CNF_ID, HSCC_CI_CREATE_CNF_ID, HSCD_MW_CREATE_CNF_ID, HSCD_EDIT_CREATE_CNF_ID, HSCD_MENU_CREATE_CNF_ID", nullptr, 1},
     /* 001 */ {"HSCD_EDIT_FIELD_SPT_CNF_ID", nullptr, 1},
     /* 002 */ {"HSCD_EDIT_READ_TEXT_CNF_ID", nullptr, 1},
@@ -159,7 +159,7 @@ PARSER_PRIM_T Prim_Hsc_dobj_Parsers[] = {
     {"", nullptr, 0},
 };
 
-PARSER_PRIM_T Prim_Hsc_cnf_Parsers[] = {
+const PARSER_PRIM_T Prim_Hsc_cnf_Parsers[] = {
     /* 000 */ {"HSCC_CI_CREATE_REQ_ID", nullptr, 1},
     /* 001 */ {"HSCD_MW_CREATE_REQ_ID", nullptr, 1},
     /* 002 */ {"HSCD_MENU_CREATE_REQ_ID", nullptr, 1},

@@ -6,35 +6,35 @@
 static constexpr const char* rx_audio_path_names[] = {"HSCAUD_RXPATH_EARPIECE", "HSCAUD_RXPATH_CP_SPEAKER"};
 static constexpr const char* hookswitch_event_names[] = {"HSCAUD_HOOKSWITCH_ON_HOOK", "HSCAUD_HOOKSWITCH_OFF_HOOK"};
 
-static void Prim_HscAud_RxAudioReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned path = body_le16(prim, state, 0);
-    Kel_printf(state, out, "rx_audio_req_type = %s (0x%04X)\n", name_of(rx_audio_path_names, path), path);
+static void Prim_HscAud_RxAudioReq_Parser(Rec& r) {
+    const unsigned path = r.le16(0);
+    r.print("rx_audio_req_type = %s (0x%04X)\n", name_of(rx_audio_path_names, path), path);
 }
 
-static void print_key_feedback(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned event = body_u8(prim, state, 0);
-    const unsigned key = body_u8(prim, state, 1);
-    Kel_printf(state, out, "event_type = %s (0x%02X)\n", name_of(key_event_names, event), event);
-    Kel_printf(state, out, "key = %s (0x%02X)\n", name_of(key_name, key), key);
+static void print_key_feedback(Rec& r) {
+    const unsigned event = r.u8(0);
+    const unsigned key = r.u8(1);
+    r.print("event_type = %s (0x%02X)\n", name_of(key_event_names, event), event);
+    r.print("key = %s (0x%02X)\n", name_of(key_name, key), key);
 }
 
-static void Prim_HscAud_IpKeyFeedbackInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_key_feedback(prim, out, state);
+static void Prim_HscAud_IpKeyFeedbackInd_Parser(Rec& r) {
+    print_key_feedback(r);
 }
 
-static void Prim_HscAud_KeyFeedbackInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_key_feedback(prim, out, state);
-    const unsigned value = body_u8(prim, state, 2);
-    Kel_printf(state, out, "key_value = %s (0x%02X)\n", name_of(key_name, value), value);
+static void Prim_HscAud_KeyFeedbackInd_Parser(Rec& r) {
+    print_key_feedback(r);
+    const unsigned value = r.u8(2);
+    r.print("key_value = %s (0x%02X)\n", name_of(key_name, value), value);
 }
 
-static void Prim_HscAud_HookswitchInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned event = body_le16(prim, state, 0);
-    Kel_printf(state, out, "event = %s (0x%04X)\n", name_of(hookswitch_event_names, event), event);
-    Kel_printf(state, out, "address = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+static void Prim_HscAud_HookswitchInd_Parser(Rec& r) {
+    const unsigned event = r.le16(0);
+    r.print("event = %s (0x%04X)\n", name_of(hookswitch_event_names, event), event);
+    r.print("address = 0x%04X\n", static_cast<unsigned>(r.le16(2)));
 }
 
-PARSER_PRIM_T Prim_HscAud_Parsers[] = {
+const PARSER_PRIM_T Prim_HscAud_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"HSCAUD_RX_AUDIO_REQ_ID", Prim_HscAud_RxAudioReq_Parser, 1},
     /* 002 */ {"HSCAUD_TX_AUDIO_REQ_ID", nullptr, 1},

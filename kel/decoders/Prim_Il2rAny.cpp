@@ -3,23 +3,23 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-void Prim_Il2rAny_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_hex(prim, out, state, "data = %s\n");
+void Prim_Il2rAny_DataInd_Parser(Rec& r) {
+    r.dump_body_hex("data = %s\n");
 }
 
-void Prim_Il2rAny_BreakInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (body_le32(prim, state, 0)) {
-        Kel_printf(state, out, "clear buffers = TRUE\n");
+void Prim_Il2rAny_BreakInd_Parser(Rec& r) {
+    if (r.le32(0)) {
+        r.print("clear buffers = TRUE\n");
     } else {
-        Kel_printf(state, out, "clear buffers = FALSE\n");
+        r.print("clear buffers = FALSE\n");
     }
 }
 
-static void Prim_Il2rAny_OnlineInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "threshold = %02d\n", body_u8(prim, state, 0));
+static void Prim_Il2rAny_OnlineInd_Parser(Rec& r) {
+    r.print("threshold = %02d\n", r.u8(0));
 }
 
-PARSER_PRIM_T Prim_Il2rAny_Parsers[] = {
+const PARSER_PRIM_T Prim_Il2rAny_Parsers[] = {
     /* 000 */ {"IL2RANY_DATA_IND_PID", Prim_Il2rAny_DataInd_Parser, 1},
     /* 001 */ {"IL2RANY_DATA_CNF_PID", nullptr, 1},
     /* 002 */ {"IL2RANY_BREAK_IND_PID", Prim_Il2rAny_BreakInd_Parser, 1},

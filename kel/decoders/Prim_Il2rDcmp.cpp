@@ -4,15 +4,15 @@
 #include "prim_tables.h"
 
 // Compressed and decompressed data, either way: the whole body as characters.
-void Prim_Il2rDcmp_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_char(prim, out, state, "\nData (ASCII) = %s\n");
+void Prim_Il2rDcmp_DataInd_Parser(Rec& r) {
+    r.dump_body_chars("\nData (ASCII) = %s\n");
 }
 
-static void Prim_Il2rDcmp_BreakInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "data = %02d\n", body_u8(prim, state, 0));
+static void Prim_Il2rDcmp_BreakInd_Parser(Rec& r) {
+    r.print("data = %02d\n", r.u8(0));
 }
 
-PARSER_PRIM_T Prim_Il2rDcmp_Parsers[] = {
+const PARSER_PRIM_T Prim_Il2rDcmp_Parsers[] = {
     /* 000 */ {"IL2RDCMP_DECOMP_DATA_IND_PID", Prim_Il2rDcmp_DataInd_Parser, 1},
     /* 001 */ {"IL2RDCMP_DECOMP_DATA_CNF_PID", nullptr, 1},
     /* 002 */ {"IL2RDCMP_COMP_DATA_IND_PID", Prim_Il2rDcmp_DataInd_Parser, 1},

@@ -3,11 +3,11 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static void Prim_Il2rIrlp_XidReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 1), "XID_Req: %s\n", body_u8(prim, state, 0) & 15);
+static void Prim_Il2rIrlp_XidReq_Parser(Rec& r) {
+    r.dump_hex(r.at(1), "XID_Req: %s\n", r.u8(0) & 15);
 }
 
-PARSER_PRIM_T Prim_Il2rIrlp_Parsers[] = {
+const PARSER_PRIM_T Prim_Il2rIrlp_Parsers[] = {
     /* 000 */ {"IL2RIRLP_ATTACH_REQ_PID", nullptr, 1},
     /* 001 */ {"IL2RIRLP_BREAK_ACK_IND_PID", nullptr, 1},
     /* 002 */ {"IL2RIRLP_BREAK_IND_PID", nullptr, 1},

@@ -24,11 +24,11 @@ static constexpr const char* il2r_inv_event[] = {
     "IL2R_INVALID_QID",
 };
 
-static void Prim_Il2rLog_InvalidFrameInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "IL2R error event: %s\n", name_of(il2r_inv_event, body_u8(prim, state, 1)));
+static void Prim_Il2rLog_InvalidFrameInd_Parser(Rec& r) {
+    r.print("IL2R error event: %s\n", name_of(il2r_inv_event, r.u8(1)));
 }
 
-PARSER_PRIM_T Prim_Il2rLog_Parsers[] = {
+const PARSER_PRIM_T Prim_Il2rLog_Parsers[] = {
     /* 000 */ {"IL2RLOG_INVALID_FRAME_IND_PID", Prim_Il2rLog_InvalidFrameInd_Parser, 1},
     {"", nullptr, 0},
 };

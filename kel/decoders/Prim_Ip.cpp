@@ -15,44 +15,44 @@ static constexpr const char* td_ip_pin_status_codes1[] = {"IP_GEN_PIN_NO_CODE_PE
                                                           "IP_GEN_PIN_SIM_PIN_VERIFY_PENDING",
                                                           "IP_GEN_PIN_SIM_PUK_PENDING"};
 
-static void IP_CallStatusInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void IP_CallStatusInd_Parser(Rec& r) {
     static constexpr const char* fields[] = {"expansion_byte_1", "expansion_byte_2", "expansion_byte_3",
                                              "call_state",       "prev_call_state",  "current_call_type"};
     size_t offset = 0;
     for (const char* field : fields) {
-        const unsigned value = body_u8(prim, state, offset++);
-        Kel_printf(state, out, "%s = %d (0x%02X)\n", field, static_cast<int>(value), value);
+        const unsigned value = r.u8(offset++);
+        r.print("%s = %d (0x%02X)\n", field, static_cast<int>(value), value);
     }
 }
 
-static void IP_MuteInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mute = body_u8(prim, state, 0);
-    Kel_printf(state, out, "mute_state = %s (0x%02x)\n", name_of(mmiloc_feature_state, mute), mute);
+static void IP_MuteInd_Parser(Rec& r) {
+    const unsigned mute = r.u8(0);
+    r.print("mute_state = %s (0x%02x)\n", name_of(mmiloc_feature_state, mute), mute);
 }
 
-static void IP_Gen_Pin_Stat_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned response = body_le16(prim, state, 0);
-    const unsigned status = body_le16(prim, state, 4);
-    Kel_printf(state, out, "response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 2)));
-    Kel_printf(state, out, "status =%s (0x%04X)\n", name_of(td_ip_pin_status_codes1, status), status);
+static void IP_Gen_Pin_Stat_Cnf_Parser(Rec& r) {
+    const unsigned response = r.le16(0);
+    const unsigned status = r.le16(4);
+    r.print("response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(2)));
+    r.print("status =%s (0x%04X)\n", name_of(td_ip_pin_status_codes1, status), status);
 }
 
-static void IP_Gen_Pin_Set_Req_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    print_body_tail_hex(prim, out, state, 2, "pin_code[] = 0x%s\n");
+static void IP_Gen_Pin_Set_Req_Parser(Rec& r) {
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(0)));
+    print_body_tail_hex(r, 2, "pin_code[] = 0x%s\n");
 }
 
-static void IP_Gen_Pin_Set_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned response = body_le16(prim, state, 0);
-    Kel_printf(state, out, "response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
-    Kel_printf(state, out, "reserved =(0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+static void IP_Gen_Pin_Set_Cnf_Parser(Rec& r) {
+    const unsigned response = r.le16(0);
+    r.print("response_code =%s (0x%04X)\n", name_of(td_ip_response_codes1, response), response);
+    r.print("reserved =(0x%04X)\n", static_cast<unsigned>(r.le16(2)));
 }
 
 // Rows whose bodies carry nothing worth decoding still name a decoder; it prints nothing.
-static void IP_Parser(const uint8_t*, char*, ParseInfo*) {}
+static void IP_Parser(Rec&) {}
 
-PARSER_PRIM_T Prim_Ip_Parsers[] = {
+const PARSER_PRIM_T Prim_Ip_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"Empty_id_01", nullptr, 1},
     /* 002 */ {"IP_CHARGE_RATE_REQ_ID", IP_Parser, 1},

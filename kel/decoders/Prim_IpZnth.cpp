@@ -25,11 +25,6 @@ static constexpr const char* da_prim_names[] = {"DA_REGISTER_REQ", "DA_REGISTER_
                                                 "DA_CLOSE_IND",    "DA_CLOSE_CNF",    "DA_STATUS_RC_IND",
                                                 "DA_STATUS_DAT_IND"};
 
-struct CodeName {
-    unsigned code;
-    const char* name;
-};
-
 // Supplementary-service operations.
 static constexpr CodeName ss_operations[] = {
     {0x0A, "REGISTER"},
@@ -61,129 +56,122 @@ static constexpr CodeName ss_codes[] = {
     {0xFF, "INVALID"},
 };
 
-static void Prim_IpZnth_Dtmf_RecInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned signalling = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Signalling  =%s (0x%02X)\n", name_of(dtmf_signalling_ind, signalling), signalling);
-    Kel_printf(state, out, "Character_Set =(0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 1)));
-    Kel_printf(state, out, "DTMF_Digit = %c\n", body_u8(prim, state, 2));
+static void Prim_IpZnth_Dtmf_RecInd_Parser(Rec& r) {
+    const unsigned signalling = r.u8(0);
+    r.print("Signalling  =%s (0x%02X)\n", name_of(dtmf_signalling_ind, signalling), signalling);
+    r.print("Character_Set =(0x%02X)\n", static_cast<unsigned>(r.u8(1)));
+    r.print("DTMF_Digit = %c\n", r.u8(2));
 }
 
-static void Prim_IpZnth_Mute_Dtmf_FbkReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned direction = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Direction  =%s (0x%02X)\n", name_of(dtmf_mute_tones, direction), direction);
+static void Prim_IpZnth_Mute_Dtmf_FbkReq_Parser(Rec& r) {
+    const unsigned direction = r.u8(0);
+    r.print("Direction  =%s (0x%02X)\n", name_of(dtmf_mute_tones, direction), direction);
 }
 
-static void print_facility(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned facility = body_u8(prim, state, 2);
-    Kel_printf(state, out, "facility =%s (0x%02X)\n", name_of(td_facility_types, facility), facility);
+static void print_facility(Rec& r) {
+    const unsigned facility = r.u8(2);
+    r.print("facility =%s (0x%02X)\n", name_of(td_facility_types, facility), facility);
 }
 
-static void Prim_IpZnth_Change_PinReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    print_facility(prim, out, state);
-    Kel_printf(state, out, "pin size = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 3)));
-    print_body_tail_hex(prim, out, state, 4, "pin_code[] = 0x%s\n");
+static void Prim_IpZnth_Change_PinReq_Parser(Rec& r) {
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(0)));
+    print_facility(r);
+    r.print("pin size = (0x%02X)\n", static_cast<unsigned>(r.u8(3)));
+    print_body_tail_hex(r, 4, "pin_code[] = 0x%s\n");
 }
 
 // Used by the change-PIN, change-PIN-state and manual-registration confirmations.
-static void Prim_IpZnth_Gen_Pin_Set_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned response = body_le16(prim, state, 0);
-    Kel_printf(state, out, "response_code =%s (0x%04X)\n", name_of(td_ip_response_codes, response), response);
-    Kel_printf(state, out, "reserved =(0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+static void Prim_IpZnth_Gen_Pin_Set_Cnf_Parser(Rec& r) {
+    const unsigned response = r.le16(0);
+    r.print("response_code =%s (0x%04X)\n", name_of(td_ip_response_codes, response), response);
+    r.print("reserved =(0x%04X)\n", static_cast<unsigned>(r.le16(2)));
 }
 
-static void Prim_IpZnth_ChangePin_StateReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = body_u8(prim, state, 3);
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    print_facility(prim, out, state);
-    Kel_printf(state, out, "mode =%s (0x%02X)\n", name_of(td_pin_modes, mode), mode);
-    Kel_printf(state, out, "pin size = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 4)));
-    print_body_tail_hex(prim, out, state, 5, "pin_code[] = 0x%s\n");
+static void Prim_IpZnth_ChangePin_StateReq_Parser(Rec& r) {
+    const unsigned mode = r.u8(3);
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(0)));
+    print_facility(r);
+    r.print("mode =%s (0x%02X)\n", name_of(td_pin_modes, mode), mode);
+    r.print("pin size = (0x%02X)\n", static_cast<unsigned>(r.u8(4)));
+    print_body_tail_hex(r, 5, "pin_code[] = 0x%s\n");
 }
 
-static void Prim_IpZnth_Man_RegReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "mode = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 2)));
-    Kel_printf(state, out, "operator_mode = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 3)));
-    Kel_printf(state, out, "reserved = (0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 4)));
-    print_body_tail_hex(prim, out, state, 5, "reserved = 0x%s\n");
+static void Prim_IpZnth_Man_RegReq_Parser(Rec& r) {
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(0)));
+    r.print("mode = (0x%02X)\n", static_cast<unsigned>(r.u8(2)));
+    r.print("operator_mode = (0x%02X)\n", static_cast<unsigned>(r.u8(3)));
+    r.print("reserved = (0x%02X)\n", static_cast<unsigned>(r.u8(4)));
+    print_body_tail_hex(r, 5, "reserved = 0x%s\n");
 }
 
-static void Prim_IpZnth_VocDataFromIp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned opcode = body_u8(prim, state, 0);
+static void Prim_IpZnth_VocDataFromIp_Parser(Rec& r) {
+    const unsigned opcode = r.u8(0);
     if (opcode == 199) {
-        Kel_printf(state, out, "Message name = DOWNLINK_COMFORT_NOISE_IND_CP (0x%02X)\n", opcode);
+        r.print("Message name = DOWNLINK_COMFORT_NOISE_IND_CP (0x%02X)\n", opcode);
     } else if (opcode == 197) {
-        Kel_printf(state, out, "Message name = TONE_GENERATOR_COMPLETE_CP (0x%02X)\n", opcode);
+        r.print("Message name = TONE_GENERATOR_COMPLETE_CP (0x%02X)\n", opcode);
     } else {
-        Kel_printf(state, out, "invalid opcode = 0x%02X\n", opcode);
+        r.print("invalid opcode = 0x%02X\n", opcode);
     }
 }
 
-static void Prim_IpZnth_VocDataToIp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const uint8_t opcode = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Message name = %s (0x%02X)\n", Prim_AudLog_GetCpToVocString(opcode),
-               static_cast<unsigned>(opcode));
+static void Prim_IpZnth_VocDataToIp_Parser(Rec& r) {
+    const uint8_t opcode = r.u8(0);
+    r.print("Message name = %s (0x%02X)\n", Prim_AudLog_GetCpToVocString(opcode),
+            static_cast<unsigned>(opcode));
 }
 
-static void Prim_IpZnth_DavData_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned opcode = body_u8(prim, state, 0);
+static void Prim_IpZnth_DavData_Parser(Rec& r) {
+    const unsigned opcode = r.u8(0);
     if (opcode >= FIRST_DA_PRIM && opcode < FIRST_DA_PRIM + std::size(da_prim_names)) {
-        Kel_printf(state, out, "Message name = %s (0x%02X)\n", da_prim_names[opcode - FIRST_DA_PRIM], opcode);
+        r.print("Message name = %s (0x%02X)\n", da_prim_names[opcode - FIRST_DA_PRIM], opcode);
     } else {
-        Kel_printf(state, out, "invalid opcode = 0x%02X\n", opcode);
+        r.print("invalid opcode = 0x%02X\n", opcode);
     }
 }
 
-static void Prim_IpZnth_SS_StatusInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_u8(prim, state, 0);
-    const unsigned operation = body_u8(prim, state, 1);
-    const unsigned ss_code = body_u8(prim, state, 2);
-    const unsigned length = body_u8(prim, state, 3);
-    Kel_printf(state, out, "Status  =%s (0x%02X)\n", name_of(ss_ip_status_values, status), status);
-    const char* operation_name = nullptr;
-    for (const CodeName& row : ss_operations) {
-        if (row.code == operation) operation_name = row.name;
-    }
+static void Prim_IpZnth_SS_StatusInd_Parser(Rec& r) {
+    const unsigned status = r.u8(0);
+    const unsigned operation = r.u8(1);
+    const unsigned ss_code = r.u8(2);
+    const unsigned length = r.u8(3);
+    r.print("Status  =%s (0x%02X)\n", name_of(ss_ip_status_values, status), status);
+    const char* operation_name = code_name(ss_operations, operation, nullptr);
     if (operation_name) {
         // Three of these lines have always been written without a blank before "=".
         const bool tight = operation == 0x0D || operation == 0x7A || operation == 0xFE;
-        Kel_printf(state, out, "%sTD_SS_OPERATION_%s(0x%02X)\n", tight ? "Operation= " : "Operation = ",
-                   operation_name, operation);
+        r.print("%sTD_SS_OPERATION_%s(0x%02X)\n", tight ? "Operation= " : "Operation = ",
+                operation_name, operation);
     } else {
-        Kel_printf(state, out, "Operation = Unknown Value(0x%02X)\n", operation);
+        r.print("Operation = Unknown Value(0x%02X)\n", operation);
     }
-    const char* code_name = nullptr;
-    for (const CodeName& row : ss_codes) {
-        if (row.code == ss_code) code_name = row.name;
-    }
-    if (code_name) {
-        Kel_printf(state, out, "SS Code = TD_SS_CODE_%s(0x%02X)\n", code_name, ss_code);
+    if (const char* ss_code_name = code_name(ss_codes, ss_code, nullptr)) {
+        r.print("SS Code = TD_SS_CODE_%s(0x%02X)\n", ss_code_name, ss_code);
     } else {
-        Kel_printf(state, out, "SS Code = Unknown Code(0x%02X)\n", ss_code);
+        r.print("SS Code = Unknown Code(0x%02X)\n", ss_code);
     }
-    Kel_printf(state, out, "String Length = (0x%02X)\n", length);
+    r.print("String Length = (0x%02X)\n", length);
     // The length comes from the log; the dump stops at the end of the record.
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 4), "Display String[] = 0x%s\n",
-                         static_cast<int>(length));
+    r.dump_hex(r.at(4), "Display String[] = 0x%s\n",
+               static_cast<int>(length));
 }
 
-static void Prim_IpZnth_DscPassthruMode_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "Mode = %s\n", name_of(dsc_passthru_modes, body_u8(prim, state, 0)));
+static void Prim_IpZnth_DscPassthruMode_Parser(Rec& r) {
+    r.print("Mode = %s\n", name_of(dsc_passthru_modes, r.u8(0)));
 }
 
-static void Prim_IpZnth_AudToneInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned request = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Request Type = %s (0x%02X), Tone Type = %02X\n", name_of(aud_tone_request, request),
-               request, static_cast<unsigned>(body_u8(prim, state, 1)));
+static void Prim_IpZnth_AudToneInd_Parser(Rec& r) {
+    const unsigned request = r.u8(0);
+    r.print("Request Type = %s (0x%02X), Tone Type = %02X\n", name_of(aud_tone_request, request),
+            request, static_cast<unsigned>(r.u8(1)));
 }
 
-static void Prim_IpZnth_RelaySecureStatus_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_le16(prim, state, 0);
-    Kel_printf(state, out, "Status = %d (0x%04X)\n", static_cast<int>(status), status);
+static void Prim_IpZnth_RelaySecureStatus_Parser(Rec& r) {
+    const unsigned status = r.le16(0);
+    r.print("Status = %d (0x%04X)\n", static_cast<int>(status), status);
 }
 
-PARSER_PRIM_T Prim_IpZnth_Parsers[] = {
+const PARSER_PRIM_T Prim_IpZnth_Parsers[] = {
     /* 000 */ {"IP_ZENTHAR_DTMF_RECEIVE_IND_ID", Prim_IpZnth_Dtmf_RecInd_Parser, 1},
     /* 001 */ {"IP_MUTE_DTMF_FBK_REQ_ID", Prim_IpZnth_Mute_Dtmf_FbkReq_Parser, 1},
     /* 002 */ {"IP_CHANGE_PIN_REQ_ID", Prim_IpZnth_Change_PinReq_Parser, 1},

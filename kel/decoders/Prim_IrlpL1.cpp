@@ -25,53 +25,53 @@ struct Frame {
     bool received;
 };
 
-bool frame_has(const ParseInfo* state, const Frame& f, size_t k) {
-    return msg_advance(state, f.start, k) != state->msg_end;
+bool frame_has(const Rec& r, const Frame& f, size_t k) {
+    return r.advance(f.start, k) != r.end();
 }
-uint8_t stored_byte(const ParseInfo* state, const Frame& f, size_t k) { return get_u8_at(state, f.start, k); }
-uint8_t reversed_byte(const ParseInfo* state, const Frame& f, size_t k) {
-    const uint8_t b = stored_byte(state, f, k);
-    return parser_swap_byte(&b);
+uint8_t stored_byte(const Rec& r, const Frame& f, size_t k) { return r.u8_at(f.start, k); }
+uint8_t reversed_byte(const Rec& r, const Frame& f, size_t k) {
+    const uint8_t b = stored_byte(r, f, k);
+    return parser_swap_byte(b);
 }
 // A frame field byte: bytes at or past the end of the record read as 0.
-uint8_t field(const ParseInfo* state, const Frame& f, size_t k) {
-    return f.reversed ? reversed_byte(state, f, k) : stored_byte(state, f, k);
+uint8_t field(const Rec& r, const Frame& f, size_t k) {
+    return f.reversed ? reversed_byte(r, f, k) : stored_byte(r, f, k);
 }
 // Number of frame bytes from k on that lie inside the record, at most n.
-size_t bytes_inside(const ParseInfo* state, const Frame& f, size_t k, size_t n) {
+size_t bytes_inside(const Rec& r, const Frame& f, size_t k, size_t n) {
     size_t have = 0;
-    while (have < n && frame_has(state, f, k + have)) ++have;
+    while (have < n && frame_has(r, f, k + have)) ++have;
     return have;
 }
 
 // The bit-reversed bytes k..k+n-1 as one run of hex digits; cut at the end of the record like a byte dump.
-void print_reversed_run(ParseInfo* state, char* out, const Frame& f, size_t k, size_t n) {
+void print_reversed_run(Rec& r, const Frame& f, size_t k, size_t n) {
     char text[2 * (N_FRAME_DATA + 1) + 1] = "";
-    n = bytes_inside(state, f, k, n);
-    for (size_t i = 0; i < n; ++i) std::snprintf(text + 2 * i, 3, "%02X", reversed_byte(state, f, k + i));
-    Kel_printf(state, out, "%s\n", text);
+    n = bytes_inside(r, f, k, n);
+    for (size_t i = 0; i < n; ++i) std::snprintf(text + 2 * i, 3, "%02X", reversed_byte(r, f, k + i));
+    r.print("%s\n", text);
 }
 
 // The three groups of the frame (header, data, FCS), as stored or bit-reversed.
-void print_groups(const uint8_t* prim, char* out, ParseInfo* state, const Frame& f, size_t data_len, bool reversed) {
+void print_groups(Rec& r, const Frame& f, size_t data_len, bool reversed) {
     const size_t offsets[3] = {0, 4, 4 + data_len};
     const size_t sizes[3] = {4, data_len, 3};
     for (int g = 0; g < 3; ++g) {
         if (reversed) {
-            print_reversed_run(state, out, f, offsets[g], sizes[g]);
+            print_reversed_run(r, f, offsets[g], sizes[g]);
         } else {
-            prim_print_bytes_hex(prim, out, state, msg_advance(state, f.start, offsets[g]), "%s\n",
-                                 static_cast<int>(sizes[g]));
+            r.dump_hex(r.advance(f.start, offsets[g]), "%s\n",
+                       static_cast<int>(sizes[g]));
         }
     }
 }
 
 // Every data byte is a piece of its own; a line end follows every tenth and the last one.
-void print_data_hex(ParseInfo* state, char* out, const Frame& f, size_t data_len) {
-    const size_t n = bytes_inside(state, f, 4, data_len);
+void print_data_hex(Rec& r, const Frame& f, size_t data_len) {
+    const size_t n = bytes_inside(r, f, 4, data_len);
     for (size_t i = 0; i < n; ++i) {
-        Kel_printf(state, out, "%02X", field(state, f, 4 + i));
-        if ((i + 1) % 10 == 0 || i + 1 == n) Kel_printf(state, out, "\n");
+        r.print("%02X", field(r, f, 4 + i));
+        if ((i + 1) % 10 == 0 || i + 1 == n) r.print("\n");
     }
 }
 
@@ -80,98 +80,94 @@ const char* arrows(const Frame& f) { return f.received ? ">>>" : "<<<"; }
 const char* way(const Frame& f) { return f.received ? "from" : "to"; }
 
 // IL2R data carried in an I or N frame from byte 5: a break code or characters.
-void print_il2r_data(ParseInfo* state, char* out, const Frame& f, unsigned length) {
+void print_il2r_data(Rec& r, const Frame& f, unsigned length) {
     if (length == BREAK_ACK) {
-        Kel_printf(state, out, "Break Acknowledge = %d\n", length);
+        r.print("Break Acknowledge = %d\n", length);
     } else if (length == DESTRUCTIVE_BREAK) {
-        Kel_printf(state, out, "Destructive Break = %d\n", length);
+        r.print("Destructive Break = %d\n", length);
     } else if (length != 0) {
         char text[DESTRUCTIVE_BREAK + 1];
         size_t t = 0;
-        const size_t n = bytes_inside(state, f, 5, length);
+        const size_t n = bytes_inside(r, f, 5, length);
         for (size_t i = 0; i < n; ++i) {
-            const uint8_t c = field(state, f, 5 + i);
+            const uint8_t c = field(r, f, 5 + i);
             if (c) text[t++] = static_cast<char>(c);  // a zero byte adds nothing, as in a character dump
         }
         text[t] = '\0';
-        Kel_printf(state, out, "Data (ASCII) =\n");
-        Kel_printf(state, out, "%s\n", text);
+        r.print("Data (ASCII) =\n");
+        r.print("%s\n", text);
     }
 }
 
-void print_i_frame(const uint8_t* prim, char* out, ParseInfo* state, const Frame& f) {
-    const unsigned b0 = field(state, f, 0);
-    Kel_printf(state, out, "%s-----I_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
-    Kel_printf(state, out, "C/R=%d, P/F=%d, BUSY=%d, N(S)=%d, N(R)=%d\n", (b0 >> 2) & 1, (b0 >> 3) & 1, (b0 >> 4) & 1,
-               field(state, f, 1), field(state, f, 2));
-    Kel_printf(state, out, "HCS  = %02X\n", field(state, f, 3));
-    const unsigned pdu = field(state, f, 4);
+void print_i_frame(Rec& r, const Frame& f) {
+    const unsigned b0 = field(r, f, 0);
+    r.print("%s-----I_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
+    r.print("C/R=%d, P/F=%d, BUSY=%d, N(S)=%d, N(R)=%d\n", (b0 >> 2) & 1, (b0 >> 3) & 1, (b0 >> 4) & 1,
+            field(r, f, 1), field(r, f, 2));
+    r.print("HCS  = %02X\n", field(r, f, 3));
+    const unsigned pdu = field(r, f, 4);
     const unsigned x_bit = (pdu & 0x40) ? 1 : 0, length = pdu & 0x3F;
     if (f.received) {
-        Kel_printf(state, out, "IL2R: \n     X-Bit = %d, PDU-data-length = %d\n", x_bit, length);
+        r.print("IL2R: \n     X-Bit = %d, PDU-data-length = %d\n", x_bit, length);
     } else {
-        Kel_printf(state, out, "X-Bit = %d, PDU-data-length = %d\n", x_bit, length);
+        r.print("X-Bit = %d, PDU-data-length = %d\n", x_bit, length);
     }
-    print_il2r_data(state, out, f, length);
+    print_il2r_data(r, f, length);
     if (f.received) {
-        prim_print_bytes_hex(prim, out, state, msg_advance(state, f.start, 36), "FCS = %s\n", 3);
+        r.dump_hex(r.advance(f.start, 36), "FCS = %s\n", 3);
     } else {
         char text[7] = "";
-        const size_t n = bytes_inside(state, f, 36, 3);
-        for (size_t i = 0; i < n; ++i) std::snprintf(text + 2 * i, 3, "%02X", field(state, f, 36 + i));
-        Kel_printf(state, out, "FCS  = %s\n", text);
+        const size_t n = bytes_inside(r, f, 36, 3);
+        for (size_t i = 0; i < n; ++i) std::snprintf(text + 2 * i, 3, "%02X", field(r, f, 36 + i));
+        r.print("FCS  = %s\n", text);
     }
 }
 
-void print_s_frame(ParseInfo* state, char* out, const Frame& f) {
-    const unsigned b0 = field(state, f, 0);
+void print_s_frame(Rec& r, const Frame& f) {
+    const unsigned b0 = field(r, f, 0);
     // A received S frame keeps its P/F bit in bit 7.
     const unsigned pf = f.received ? (b0 >> 7) & 1 : (b0 >> 3) & 1;
-    Kel_printf(state, out, "%s-----S_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
-    Kel_printf(state, out, "C/R=%d, P/F=%d, BUSY=%d, N(R)=%d\n", (b0 >> 2) & 1, pf, (b0 >> 4) & 1, field(state, f, 2));
-    const unsigned abn = field(state, f, 4), abn_length = field(state, f, 5);
+    r.print("%s-----S_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
+    r.print("C/R=%d, P/F=%d, BUSY=%d, N(R)=%d\n", (b0 >> 2) & 1, pf, (b0 >> 4) & 1, field(r, f, 2));
+    const unsigned abn = field(r, f, 4), abn_length = field(r, f, 5);
     if (f.received) {
-        Kel_printf(state, out, "irlp_rx_abn = %d, irlp_rx_abn_length = %d\n", abn, abn_length);
+        r.print("irlp_rx_abn = %d, irlp_rx_abn_length = %d\n", abn, abn_length);
     } else {
-        Kel_printf(state, out, "ABN: %d     ABN-length: %d\n", abn, abn_length);
+        r.print("ABN: %d     ABN-length: %d\n", abn, abn_length);
     }
     if (abn_length == 0) return;
     // One bit per frame from byte 6, least significant bit first; only bits inside the record are shown.
-    const size_t bits = std::min<size_t>(abn_length, 8 * bytes_inside(state, f, 6, (abn_length + 7) / 8));
-    auto bit = [&](size_t i) { return (field(state, f, 6 + i / 8) >> (i % 8)) & 1; };
-    Kel_printf(state, out, "ABN field:\n");
+    const size_t bits = std::min<size_t>(abn_length, 8 * bytes_inside(r, f, 6, (abn_length + 7) / 8));
+    auto bit = [&](size_t i) { return (field(r, f, 6 + i / 8) >> (i % 8)) & 1; };
+    r.print("ABN field:\n");
     char line[9];
     for (size_t i = 0; i < bits; i += 8) {
         size_t n = 0;
         for (; n < 8 && i + n < bits; ++n) line[n] = bit(i + n) ? '1' : '0';
         line[n] = '\0';
-        Kel_printf(state, out, "%s\n", line);
+        r.print("%s\n", line);
     }
-    Kel_printf(state, out, "Received   :   Not Received\n");
+    r.print("Received   :   Not Received\n");
     for (size_t i = 0; i < bits; ++i) {
         const unsigned number = (abn + i) & 0xFF;
         if (bit(i)) {
-            Kel_printf(state, out, "%d\n", number);
+            r.print("%d\n", number);
         } else {
-            Kel_printf(state, out, "               %d\n", number);
+            r.print("               %d\n", number);
         }
     }
 }
 
-void print_n_frame(ParseInfo* state, char* out, const Frame& f) {
-    Kel_printf(state, out, "%s-----N_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
-    Kel_printf(state, out, "N(S)=%d\n", field(state, f, 1));
-    const unsigned pdu = field(state, f, 4);
+void print_n_frame(Rec& r, const Frame& f) {
+    r.print("%s-----N_FRAME----%s (%s the network)\n", arrows(f), arrows(f), way(f));
+    r.print("N(S)=%d\n", field(r, f, 1));
+    const unsigned pdu = field(r, f, 4);
     const unsigned length = pdu & 0x3F;
-    Kel_printf(state, out, "IL2R:\n     X-Bit = %d, PDU-data-length = %d\n", (pdu & 0x40) ? 1 : 0, length);
-    print_il2r_data(state, out, f, length);
+    r.print("IL2R:\n     X-Bit = %d, PDU-data-length = %d\n", (pdu & 0x40) ? 1 : 0, length);
+    print_il2r_data(r, f, length);
 }
 
-struct XidLabel {
-    unsigned id;
-    const char* label;
-};
-constexpr XidLabel xid_labels[] = {
+constexpr CodeName xid_labels[] = {
     {0, "Parameter delimiter = "},
     {17, "IRLP Version Number = "},
     {33, "IWF to ZTU window size (k) = "},
@@ -185,93 +181,88 @@ constexpr XidLabel xid_labels[] = {
     {241, "Mode of operation = "},
 };
 
-const char* xid_label(unsigned id) {
-    for (const auto& row : xid_labels) {
-        if (row.id == id) return row.label;
-    }
-    return "Invalid XID CMD = ";
-}
+const char* xid_label(unsigned id) { return code_name(xid_labels, id, "Invalid XID CMD = "); }
 
 // (identifier, value) pairs from byte 4, up to a stored zero byte or the end of the record. A transmit frame
 // holds at most seven V.42bis parameters.
-void print_xid_parameters(ParseInfo* state, char* out, const Frame& f) {
+void print_xid_parameters(Rec& r, const Frame& f) {
     size_t k = 4;
     unsigned v42bis_bytes = 0;
-    while (frame_has(state, f, k) && stored_byte(state, f, k) != 0) {
-        const unsigned id = field(state, f, k);
+    while (frame_has(r, f, k) && stored_byte(r, f, k) != 0) {
+        const unsigned id = field(r, f, k);
         if (id == XID_V42BIS) {
-            if (!frame_has(state, f, k + 4)) return;
-            const unsigned p0 = field(state, f, k + 1) & 3;
-            const unsigned p1 = field(state, f, k + 2) | field(state, f, k + 3) << 8;
-            const unsigned p2 = field(state, f, k + 4);
+            if (!frame_has(r, f, k + 4)) return;
+            const unsigned p0 = field(r, f, k + 1) & 3;
+            const unsigned p1 = field(r, f, k + 2) | field(r, f, k + 3) << 8;
+            const unsigned p2 = field(r, f, k + 4);
             if (f.received) {
-                Kel_printf(state, out, "V.42bis Param: P0=%d ", p0);
+                r.print("V.42bis Param: P0=%d ", p0);
             } else {
-                Kel_printf(state, out, "V.42bis Param: P0=%d, ", p0);
+                r.print("V.42bis Param: P0=%d, ", p0);
             }
-            Kel_printf(state, out, "P1=0x%04X, P2=%d \n", p1, p2);
+            r.print("P1=0x%04X, P2=%d \n", p1, p2);
             k += 5;
             if (!f.received) {
                 v42bis_bytes += 5;
                 if (v42bis_bytes > 31) return;
             }
         } else {
-            if (!frame_has(state, f, k + 1)) return;
+            if (!frame_has(r, f, k + 1)) return;
             char value[4];
-            std::snprintf(value, sizeof value, "%u", static_cast<unsigned>(field(state, f, k + 1)));
-            Kel_printf(state, out, "%s", xid_label(id));
-            Kel_printf(state, out, "%s\n", value);
+            std::snprintf(value, sizeof value, "%u", static_cast<unsigned>(field(r, f, k + 1)));
+            r.print("%s", xid_label(id));
+            r.print("%s\n", value);
             k += 2;
         }
     }
 }
 
-void print_u_frame(ParseInfo* state, char* out, const Frame& f) {
-    const unsigned b0 = field(state, f, 0);
+void print_u_frame(Rec& r, const Frame& f) {
+    const unsigned b0 = field(r, f, 0);
     const unsigned cr = (b0 >> 2) & 1;
     const char* a = arrows(f);
-    switch (field(state, f, 1) & 0x1F) {
-        case 3: Kel_printf(state, out, "%s----DM_FRAME----%s (%s the network)\n", a, a, way(f)); break;
-        case 7: Kel_printf(state, out, "%s---SABM_FRAME---%s (%s the network)\n", a, a, way(f)); break;
-        case 8: Kel_printf(state, out, "%s---DISC_FRAME---%s (%s the network)\n", a, a, way(f)); break;
-        case 12: Kel_printf(state, out, "%s----UA_FRAME----%s (%s the network)\n", a, a, way(f)); break;
-        case 15: Kel_printf(state, out, "%s---NULL_FRAME---%s (%s the network)\n", a, a, way(f)); break;
+    switch (field(r, f, 1) & 0x1F) {
+        case 3: r.print("%s----DM_FRAME----%s (%s the network)\n", a, a, way(f)); break;
+        case 7: r.print("%s---SABM_FRAME---%s (%s the network)\n", a, a, way(f)); break;
+        case 8: r.print("%s---DISC_FRAME---%s (%s the network)\n", a, a, way(f)); break;
+        case 12: r.print("%s----UA_FRAME----%s (%s the network)\n", a, a, way(f)); break;
+        case 15: r.print("%s---NULL_FRAME---%s (%s the network)\n", a, a, way(f)); break;
         case XID_MODIFIER:
-            Kel_printf(state, out, "%s----XID_%s_FRAME---%s (%s the network)\n", a, cr ? "CMD" : "RESP", a, way(f));
+            r.print("%s----XID_%s_FRAME---%s (%s the network)\n", a, cr ? "CMD" : "RESP", a, way(f));
             break;
-        case 28: Kel_printf(state, out, "%s---TEST_FRAME---%s (%s the network)\n", a, a, way(f)); break;
-        default: Kel_printf(state, out, "%s--UNKNOWN_FRAME-%s (%s the network)\n", a, a, way(f)); return;
+        case 28: r.print("%s---TEST_FRAME---%s (%s the network)\n", a, a, way(f)); break;
+        default: r.print("%s--UNKNOWN_FRAME-%s (%s the network)\n", a, a, way(f)); return;
     }
-    Kel_printf(state, out, "C/R=%d, P/F=%d, R(S)=%d\n", cr, (b0 >> 3) & 1, field(state, f, 2));
-    if ((field(state, f, 1) & 0x1F) == XID_MODIFIER) print_xid_parameters(state, out, f);
+    r.print("C/R=%d, P/F=%d, R(S)=%d\n", cr, (b0 >> 3) & 1, field(r, f, 2));
+    if ((field(r, f, 1) & 0x1F) == XID_MODIFIER) print_xid_parameters(r, f);
 }
 
 }  // namespace
 
-void irlp_print_frame(const uint8_t* prim, char* out, ParseInfo* state, const uint8_t* frame, bool received) {
+void irlp_print_frame(Rec& r, const uint8_t* frame, bool received) {
     const Frame f{frame, !received, received};
-    const unsigned type = field(state, f, 0) & 3;
+    const unsigned type = field(r, f, 0) & 3;
     const size_t data_len = type == N_FRAME ? N_FRAME_DATA : FRAME_DATA;
     // The "unswapped" view is the other one than the fields are read from, the "swapped" view the fields' own.
-    Kel_printf(state, out, "Unswapped payload =\n");
-    print_groups(prim, out, state, f, data_len, received);
-    Kel_printf(state, out, "Swapped payload =\n");
-    print_groups(prim, out, state, f, data_len, !received);
-    Kel_printf(state, out, "Data (HEX) =\n");
-    print_data_hex(state, out, f, data_len);
+    r.print("Unswapped payload =\n");
+    print_groups(r, f, data_len, received);
+    r.print("Swapped payload =\n");
+    print_groups(r, f, data_len, !received);
+    r.print("Data (HEX) =\n");
+    print_data_hex(r, f, data_len);
     switch (type) {
-        case I_FRAME: print_i_frame(prim, out, state, f); break;
-        case S_FRAME: print_s_frame(state, out, f); break;
-        case N_FRAME: print_n_frame(state, out, f); break;
-        case U_FRAME: print_u_frame(state, out, f); break;
+        case I_FRAME: print_i_frame(r, f); break;
+        case S_FRAME: print_s_frame(r, f); break;
+        case N_FRAME: print_n_frame(r, f); break;
+        case U_FRAME: print_u_frame(r, f); break;
     }
 }
 
-static void Prim_IrlpL1_PayloadTxReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    irlp_print_frame(prim, out, state, body_of(prim), false);
+static void Prim_IrlpL1_PayloadTxReq_Parser(Rec& r) {
+    irlp_print_frame(r, r.body(), false);
 }
 
-PARSER_PRIM_T Prim_IrlpL1_Parsers[] = {
+const PARSER_PRIM_T Prim_IrlpL1_Parsers[] = {
     /* 000 */ {"IRLPPH_IDT_START_REQ_PID", nullptr, 1},
     /* 001 */ {"IRLPPH_IDT_STOP_REQ_PID", nullptr, 1},
     /* 002 */ {"IRLPPH_PAYLOAD_TX_REQ_PID", Prim_IrlpL1_PayloadTxReq_Parser, 1},

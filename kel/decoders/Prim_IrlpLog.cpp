@@ -45,43 +45,43 @@ static constexpr const char* irlp_inv_event[] = {
 };
 static constexpr unsigned IRLP_FIRST_EVENT = 20;
 
-static void Prim_IrlpLog_InvalidFrameInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned event = body_u8(prim, state, 1);
+static void Prim_IrlpLog_InvalidFrameInd_Parser(Rec& r) {
+    const unsigned event = r.u8(1);
     // Codes below the first event wrap to large indexes and so print UNKNOWN as well.
-    Kel_printf(state, out, "IRLP error event: %s\n", name_of(irlp_inv_event, event - IRLP_FIRST_EVENT));
+    r.print("IRLP error event: %s\n", name_of(irlp_inv_event, event - IRLP_FIRST_EVENT));
 }
 
-static void Prim_IrlpLog_NoTxFrameInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (body_u8(prim, state, 0) == 0) Kel_printf(state, out, "frame type = IRLP_I_FRAME_TYPE\n");
+static void Prim_IrlpLog_NoTxFrameInd_Parser(Rec& r) {
+    if (r.u8(0) == 0) r.print("frame type = IRLP_I_FRAME_TYPE\n");
 }
 
-static void Prim_IrlpLog_RxiOutOfSequence_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (body_u8(prim, state, 0)) {
-        Kel_printf(state, out, "Rx_I_Out-of-sequence = TRUE\n");
+static void Prim_IrlpLog_RxiOutOfSequence_Parser(Rec& r) {
+    if (r.u8(0)) {
+        r.print("Rx_I_Out-of-sequence = TRUE\n");
     } else {
-        Kel_printf(state, out, "Rx_I_Out-of-sequence = FALSE\n");
+        r.print("Rx_I_Out-of-sequence = FALSE\n");
     }
 }
 
-static void Prim_IrlpLog_IdtQcapInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "dcmp_comp_qcap = 0x%04X\n", body_u8(prim, state, 0));
-    Kel_printf(state, out, "il2r_comp_qcap = 0x%04X\n", body_u8(prim, state, 1));
-    Kel_printf(state, out, "irlp_data_qcap = 0x%04X\n", body_u8(prim, state, 2));
-    Kel_printf(state, out, "il2r_rx_qcap = 0x%04X\n", body_u8(prim, state, 3));
-    Kel_printf(state, out, "dcmp_decomp_qcap = 0x%04X\n", body_u8(prim, state, 4));
-    Kel_printf(state, out, "il2r_decomp_qcap = 0x%04X\n", body_u8(prim, state, 5));
-    Kel_printf(state, out, "client_data_qcap = 0x%04X\n", body_u8(prim, state, 6));
+static void Prim_IrlpLog_IdtQcapInd_Parser(Rec& r) {
+    r.print("dcmp_comp_qcap = 0x%04X\n", r.u8(0));
+    r.print("il2r_comp_qcap = 0x%04X\n", r.u8(1));
+    r.print("irlp_data_qcap = 0x%04X\n", r.u8(2));
+    r.print("il2r_rx_qcap = 0x%04X\n", r.u8(3));
+    r.print("dcmp_decomp_qcap = 0x%04X\n", r.u8(4));
+    r.print("il2r_decomp_qcap = 0x%04X\n", r.u8(5));
+    r.print("client_data_qcap = 0x%04X\n", r.u8(6));
 }
 
-static void Prim_IrlpLog_IwfIl2rIsBusy_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (body_u8(prim, state, 0)) {
-        Kel_printf(state, out, "Iwf_il2r_is_busy = IL2R_X_BIT_SET\n");
+static void Prim_IrlpLog_IwfIl2rIsBusy_Parser(Rec& r) {
+    if (r.u8(0)) {
+        r.print("Iwf_il2r_is_busy = IL2R_X_BIT_SET\n");
     } else {
-        Kel_printf(state, out, "Iwf_il2r_is_busy = IL2R_X_BIT_CLEAR\n");
+        r.print("Iwf_il2r_is_busy = IL2R_X_BIT_CLEAR\n");
     }
 }
 
-PARSER_PRIM_T Prim_IrlpLog_Parsers[] = {
+const PARSER_PRIM_T Prim_IrlpLog_Parsers[] = {
     /* 000 */ {"IRLPLOG_INVALID_FRAME_IND_PID", Prim_IrlpLog_InvalidFrameInd_Parser, 1},
     /* 001 */ {"IRLPLOG_NO_TX_FRAME_IND_PID", Prim_IrlpLog_NoTxFrameInd_Parser, 1},
     /* 002 */ {"IRLPLOG_RXI_OUT_OF_SEQUENCE_PID", Prim_IrlpLog_RxiOutOfSequence_Parser, 1},

@@ -10,89 +10,89 @@ static constexpr const char* Rr_acq_mode_abort_names[] = {
     "UTIL_ABORT_CAUSE_ACC_DENIED",
 };
 
-static void Prim_L1Rr_AcqModeCompleteCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_L1Rr_AcqModeCompleteCnf_Parser(Rec& r) {
     char text[MAX_BODY_SIZE + 1];
-    Kel_printf(state, out, "Code Version = %s\n", get_cstr(state, body_of(prim), text, sizeof text));
+    r.print("Code Version = %s\n", r.cstr(r.body(), text, sizeof text));
 }
 
-static void Prim_L1Rr_AcqModeAbortCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned reason = body_u8(prim, state, 0);
-    Kel_printf(state, out, "reason = %s (0x%02X)\n", name_of(Rr_acq_mode_abort_names, reason), reason);
+static void Prim_L1Rr_AcqModeAbortCnf_Parser(Rec& r) {
+    const unsigned reason = r.u8(0);
+    r.print("reason = %s (0x%02X)\n", name_of(Rr_acq_mode_abort_names, reason), reason);
 }
 
-static void Prim_L1Rr_AdjAntennaInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "ant_status = %s\n", body_u8(prim, state, 0) == 1 ? "RAISED" : "STOWED");
+static void Prim_L1Rr_AdjAntennaInd_Parser(Rec& r) {
+    r.print("ant_status = %s\n", r.u8(0) == 1 ? "RAISED" : "STOWED");
 }
 
-static void Prim_L1Rr_BcchSysParamResp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "param_bit_mask = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_L1Rr_BcchSysParamResp_Parser(Rec& r) {
+    r.print("param_bit_mask = 0x%02X\n", static_cast<unsigned>(r.u8(0)));
 }
 
 // Does a record of size bytes at body offset off lie wholly inside the primitive?
-static bool record_fits(const uint8_t* prim, const ParseInfo* state, size_t off, size_t size) {
-    const uint8_t* start = msg_advance(state, body_of(prim), off);
-    return start != state->msg_end && msg_advance(state, start, size - 1) != state->msg_end;
+static bool record_fits(const Rec& r, size_t off, size_t size) {
+    const uint8_t* start = r.at(off);
+    return start != r.end() && r.advance(start, size - 1) != r.end();
 }
 
-static void Prim_L1Rr_GeolocBurstMeasResp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "prop_delay = %d \n", static_cast<int>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "doppler = %d \n", static_cast<int32_t>(body_le32(prim, state, 4)));
-    Kel_printf(state, out, "frame_number = %u \n", body_le32(prim, state, 8));
-    const unsigned count = body_u8(prim, state, 12);
-    Kel_printf(state, out, "num_cand_meas = %d \n", count);
+static void Prim_L1Rr_GeolocBurstMeasResp_Parser(Rec& r) {
+    r.print("prop_delay = %d \n", static_cast<int>(r.le16(0)));
+    r.print("doppler = %d \n", static_cast<int32_t>(r.le32(4)));
+    r.print("frame_number = %u \n", r.le32(8));
+    const unsigned count = r.u8(12);
+    r.print("num_cand_meas = %d \n", count);
     // The count comes from the log: candidates past the end of the record are not shown.
     for (unsigned i = 0; i < count; ++i) {
         const size_t off = 14 + 4 * i;
-        if (!record_fits(prim, state, off, 4)) {
-            Kel_printf(state, out, "*** PRINT TERMINATED DUE TO BAD MSG ***\n");
+        if (!record_fits(r, off, 4)) {
+            r.print("*** PRINT TERMINATED DUE TO BAD MSG ***\n");
             return;
         }
-        Kel_printf(state, out, "cand_meas_prt.beam_id = %d \n", body_u8(prim, state, off));
-        Kel_printf(state, out, "cand_meas_prt.sv_location = %d \n", body_u8(prim, state, off + 1));
-        Kel_printf(state, out, "cand_meas_prt.pwr_value = %d \n", body_le16(prim, state, off + 2));
+        r.print("cand_meas_prt.beam_id = %d \n", r.u8(off));
+        r.print("cand_meas_prt.sv_location = %d \n", r.u8(off + 1));
+        r.print("cand_meas_prt.pwr_value = %d \n", r.le16(off + 2));
     }
 }
 
 // A coordinate is the low 12 bits of its 16-bit field, two's complement; the top 4 bits are not part of it.
-static short coord12(const uint8_t* prim, const ParseInfo* state, size_t off) {
-    int v = body_le16(prim, state, off) & 0x0FFF;
+static short coord12(const Rec& r, size_t off) {
+    int v = r.le16(off) & 0x0FFF;
     if (v & 0x0800) v -= 0x1000;
     return static_cast<short>(v);
 }
 
-static void Prim_L1Rr_PassiveGeoInfoInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "best_beam_center.x_coord = %hd (4km).\n", coord12(prim, state, 0));
-    Kel_printf(state, out, "best_beam_center.y_coord = %hd (4km).\n", coord12(prim, state, 2));
-    Kel_printf(state, out, "best_beam_center.z_coord = %hd (4km).\n", coord12(prim, state, 4));
-    const unsigned count = body_u8(prim, state, 6);
-    Kel_printf(state, out, "num_meas = %d \n", count);
+static void Prim_L1Rr_PassiveGeoInfoInd_Parser(Rec& r) {
+    r.print("best_beam_center.x_coord = %hd (4km).\n", coord12(r, 0));
+    r.print("best_beam_center.y_coord = %hd (4km).\n", coord12(r, 2));
+    r.print("best_beam_center.z_coord = %hd (4km).\n", coord12(r, 4));
+    const unsigned count = r.u8(6);
+    r.print("num_meas = %d \n", count);
     for (unsigned i = 0; i < count; ++i) {
         const size_t off = 8 + 16 * i;
-        if (!record_fits(prim, state, off, 16)) {
-            Kel_printf(state, out, "*** PRINT TERMINATED DUE TO BAD MSG ***\n");
+        if (!record_fits(r, off, 16)) {
+            r.print("*** PRINT TERMINATED DUE TO BAD MSG ***\n");
             return;
         }
-        Kel_printf(state, out, "sv_id = %d \n", body_u8(prim, state, off + 6));
-        Kel_printf(state, out, "sv_center.x_coord = %hd (4km).\n", coord12(prim, state, off));
-        Kel_printf(state, out, "sv_center.y_coord = %hd (4km).\n", coord12(prim, state, off + 2));
-        Kel_printf(state, out, "sv_center.z_coord = %hd (4km).\n", coord12(prim, state, off + 4));
-        const uint32_t timestamp = body_le32(prim, state, off + 8);
-        Kel_printf(state, out, "sv_timestamp = %u (0x%08X)\n", timestamp, timestamp);
-        Kel_printf(state, out, "sv_relative_dtoa = %ld \n", static_cast<long>(static_cast<int32_t>(body_le32(prim, state, off + 12))));
+        r.print("sv_id = %d \n", r.u8(off + 6));
+        r.print("sv_center.x_coord = %hd (4km).\n", coord12(r, off));
+        r.print("sv_center.y_coord = %hd (4km).\n", coord12(r, off + 2));
+        r.print("sv_center.z_coord = %hd (4km).\n", coord12(r, off + 4));
+        const uint32_t timestamp = r.le32(off + 8);
+        r.print("sv_timestamp = %u (0x%08X)\n", timestamp, timestamp);
+        r.print("sv_relative_dtoa = %ld \n", static_cast<long>(static_cast<int32_t>(r.le32(off + 12))));
     }
 }
 
-static void Prim_L1Rr_BeamAvailableInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "x_coord = %d (4km).\n", static_cast<int16_t>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "y_coord = %d (4km).\n", static_cast<int16_t>(body_le16(prim, state, 2)));
-    Kel_printf(state, out, "z_coord = %d (4km).\n", static_cast<int16_t>(body_le16(prim, state, 4)));
+static void Prim_L1Rr_BeamAvailableInd_Parser(Rec& r) {
+    r.print("x_coord = %d (4km).\n", static_cast<int16_t>(r.le16(0)));
+    r.print("y_coord = %d (4km).\n", static_cast<int16_t>(r.le16(2)));
+    r.print("z_coord = %d (4km).\n", static_cast<int16_t>(r.le16(4)));
 }
 
-static void Prim_L1Rr_SignalStrengthResp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "signal_strength = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_L1Rr_SignalStrengthResp_Parser(Rec& r) {
+    r.print("signal_strength = 0x%02X\n", static_cast<unsigned>(r.u8(0)));
 }
 
-PARSER_PRIM_T Prim_L1Rr_Parsers[] = {
+const PARSER_PRIM_T Prim_L1Rr_Parsers[] = {
     /* 000 */ {"PHRR_FADE_COUNTER_EXPIRED_IND_PID", nullptr, 1},
     /* 001 */ {"PHRR_RING_ALERT_IND_PID", nullptr, 1},
     /* 002 */ {"PHRR_ACQ_MODE_COMPLETE_CNF_PID", Prim_L1Rr_AcqModeCompleteCnf_Parser, 1},

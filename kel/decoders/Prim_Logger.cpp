@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Logger_Parsers[] = {
+const PARSER_PRIM_T Prim_Logger_Parsers[] = {
     /* 000 */ {"UNDEFINED_LOGGER_PRIMITIVE", nullptr, 1},
     /* 001 */ {"UNDEFINED_LOGGER_PRIMITIVE", nullptr, 1},
     /* 002 */ {"UNDEFINED_LOGGER_PRIMITIVE", nullptr, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Mm_Parsers[] = {
+const PARSER_PRIM_T Prim_Mm_Parsers[] = {
     /* 000 */ {"MM_SERVICE_AVAIL_IND_PID", nullptr, 1},
     /* 001 */ {"MM_SERVICE_NOT_AVAIL_IND_PID", nullptr, 1},
     {"", nullptr, 0},

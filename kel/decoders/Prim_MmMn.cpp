@@ -1,7 +1,7 @@
 // MM_MN_INTER (27): mobility-management -> MN primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* nreg_ind_cause_names[] = {
     "MMMN_NREG_IND_CAUSE_NO_BEAM",           "MMMN_NREG_IND_CAUSE_NO_SIM",
@@ -15,39 +15,39 @@ static constexpr const char* handset_state_names[] = {
     "MMMN_HANDSET_STATE_MO_ONLY",      "MMMN_HANDSET_STATE_FULL_NO_BEAM", "MMMN_HANDSET_STATE_MO_NO_BEAM",
     "MMMN_HANDSET_STATE_NO_CHANGE"};
 
-static void print_handset_state(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
-    const unsigned handset_state = body_u8(prim, state, offset);
-    Kel_printf(state, out, "pp_handset_state = %s (0x%02X)\n", name_of(handset_state_names, handset_state),
-               handset_state);
+static void print_handset_state(Rec& r, size_t offset) {
+    const unsigned handset_state = r.u8(offset);
+    r.print("pp_handset_state = %s (0x%02X)\n", name_of(handset_state_names, handset_state),
+            handset_state);
 }
 
-static void Prim_MmMn_DeactivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id_hex(prim, out, state);
+static void Prim_MmMn_DeactivateCnf_Parser(Rec& r) {
+    print_pp_reference_id_hex(r);
 }
 
-static void Prim_MmMn_NotRegisteredInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id_hex(prim, out, state);
-    const unsigned cause = body_u8(prim, state, 2);
-    Kel_printf(state, out, "pp_nreg_ind_cause = %s (0x%02X)\n", name_of(nreg_ind_cause_names, cause), cause);
-    print_handset_state(prim, out, state, 3);
+static void Prim_MmMn_NotRegisteredInd_Parser(Rec& r) {
+    print_pp_reference_id_hex(r);
+    const unsigned cause = r.u8(2);
+    r.print("pp_nreg_ind_cause = %s (0x%02X)\n", name_of(nreg_ind_cause_names, cause), cause);
+    print_handset_state(r, 3);
 }
 
-static void Prim_MmMn_RegisteredInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pp_reference_id_hex(prim, out, state);
-    print_handset_state(prim, out, state, 2);
+static void Prim_MmMn_RegisteredInd_Parser(Rec& r) {
+    print_pp_reference_id_hex(r);
+    print_handset_state(r, 2);
 }
 
-static void Prim_MmMn_TransIdCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_MmMn_TransIdCnf_Parser(Rec& r) {
+    r.print("transaction_id = 0x%02X\n", static_cast<unsigned>(r.u8(0)));
 }
 
 // The connection activity indications carry no fields: nothing follows the dump.
-static void Prim_MmMn_CmActiveInd_Parser(const uint8_t*, char*, ParseInfo*) {}
-static void Prim_MmMn_CmIdleInd_Parser(const uint8_t*, char*, ParseInfo*) {}
-static void Prim_MmMn_CcActiveInd_Parser(const uint8_t*, char*, ParseInfo*) {}
-static void Prim_MmMn_CcIdleInd_Parser(const uint8_t*, char*, ParseInfo*) {}
+static void Prim_MmMn_CmActiveInd_Parser(Rec&) {}
+static void Prim_MmMn_CmIdleInd_Parser(Rec&) {}
+static void Prim_MmMn_CcActiveInd_Parser(Rec&) {}
+static void Prim_MmMn_CcIdleInd_Parser(Rec&) {}
 
-PARSER_PRIM_T Prim_MmMn_Parsers[] = {
+const PARSER_PRIM_T Prim_MmMn_Parsers[] = {
     /* 000 */ {"MMMN_CM_ACTIVE_IND_PID, MNTM_CM_ACTIVE_IND_PRIM_ID", Prim_MmMn_CmActiveInd_Parser, 1},
     /* 001 */ {"MMMN_CM_IDLE_IND_PID, MNTM_CM_IDLE_IND_PRIM_ID", Prim_MmMn_CmIdleInd_Parser, 1},
     /* 002 */ {"MMMN_DEACTIVATE_CNF_PID, MNMM_NREG_CNF_ID", Prim_MmMn_DeactivateCnf_Parser, 1},

@@ -49,18 +49,6 @@ static constexpr const char* td_reg_modes[] = {"TD_REG_Unknow_Mode", "TD_REG_MOD
 static constexpr const char* td_op_modes[] = {"TD_OP_MODE_ZENTHAR", "TD_OP_MODE_CELLULAR"};
 static constexpr const char* mute_dtmf_fbk_mode[] = {"DTMF_FBK_MUTE_DISABLED", "DTMF_FBK_MUTE_ENABLED"};
 
-struct CodeName {
-    unsigned code;
-    const char* name;
-};
-
-static const char* name_of_code(const CodeName* rows, size_t count, unsigned code) {
-    for (size_t i = 0; i < count; ++i) {
-        if (rows[i].code == code) return rows[i].name;
-    }
-    return "UNKNOWN";
-}
-
 // Status entity mask.
 static const char* translate(uint16_t value) {
     static constexpr CodeName rows[] = {
@@ -69,7 +57,7 @@ static const char* translate(uint16_t value) {
         {64, "STS_ENTITY_MASK_MMIIPS"},               {128, "STS_ENTITY_MASK_MMIMSW"},
         {256, "STS_ENTITY_MASK_MMIISM"},
     };
-    return name_of_code(rows, std::size(rows), value);
+    return code_name(rows, value);
 }
 
 // Power-off cause.
@@ -99,7 +87,7 @@ static const char* translate_cause(uint16_t value) {
         {96, "PWR_OFF_SEEM_CAUSE"},
         {97, "PWR_OFF_CAUSE_DSC_BUS_TOO_MANY_ECRS"},
     };
-    return name_of_code(rows, std::size(rows), value);
+    return code_name(rows, value);
 }
 
 // Response of the terminal-driver interface.
@@ -133,295 +121,295 @@ static const char* translate_td_response_type(uint16_t value) {
         {65534, "TD_STATUS_NO_ERROR_MORE_DATA"},
         {65535, "TD_STATUS_NO_ERROR"},
     };
-    return name_of_code(rows, std::size(rows), value);
+    return code_name(rows, value);
 }
 
-static unsigned le16_at(const uint8_t* prim, const ParseInfo* state, size_t offset) {
-    return body_le16(prim, state, offset);
+static unsigned le16_at(const Rec& r, size_t offset) {
+    return r.le16(offset);
 }
-static unsigned u8_at(const uint8_t* prim, const ParseInfo* state, size_t offset) { return body_u8(prim, state, offset); }
+static unsigned u8_at(const Rec& r, size_t offset) { return r.u8(offset); }
 
 // A byte printed as its label, " = (", two hex digits and ")".
-static void print_byte_in_parens(const uint8_t* prim, char* out, ParseInfo* state, const char* label, size_t offset) {
-    Kel_printf(state, out, "%s = (%02X)\n", label, u8_at(prim, state, offset));
+static void print_byte_in_parens(Rec& r, const char* label, size_t offset) {
+    r.print("%s = (%02X)\n", label, u8_at(r, offset));
 }
 
-static void print_response(const uint8_t* prim, char* out, ParseInfo* state, bool blank_after_equals) {
-    const unsigned response = le16_at(prim, state, 0);
+static void print_response(Rec& r, bool blank_after_equals) {
+    const unsigned response = le16_at(r, 0);
     if (blank_after_equals) {
-        Kel_printf(state, out, "response = %s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
-                   response);
+        r.print("response = %s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
+                response);
     } else {
-        Kel_printf(state, out, "response =%s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
-                   response);
+        r.print("response =%s (0x%04X)\n", translate_td_response_type(static_cast<uint16_t>(response)),
+                response);
     }
 }
 
-static void print_reserved(const uint8_t* prim, char* out, ParseInfo* state, size_t offset, bool blank_after_equals) {
+static void print_reserved(Rec& r, size_t offset, bool blank_after_equals) {
     if (blank_after_equals) {
-        Kel_printf(state, out, "reserved = (0x%04X)\n", le16_at(prim, state, offset));
+        r.print("reserved = (0x%04X)\n", le16_at(r, offset));
     } else {
-        Kel_printf(state, out, "reserved =(0x%04X)\n", le16_at(prim, state, offset));
+        r.print("reserved =(0x%04X)\n", le16_at(r, offset));
     }
 }
 
-static void MMI_CallStateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned overall = le16_at(prim, state, 0);
-    const unsigned prev = le16_at(prim, state, 2);
-    const uint8_t* body = body_of(prim);
-    Kel_printf(state, out, "overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, overall), overall);
-    Kel_printf(state, out, "prev_overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, prev), prev);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 4), "new_states[] = 0x%s\n", 7);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 11), "prev_states[] = 0x%s\n", 7);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 18), "transaction_ids[] = %s\n", 7);
+static void MMI_CallStateInd_Parser(Rec& r) {
+    const unsigned overall = le16_at(r, 0);
+    const unsigned prev = le16_at(r, 2);
+    const uint8_t* body = r.body();
+    r.print("overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, overall), overall);
+    r.print("prev_overall_call_state = %s (0x%04X)\n", name_of(overall_call_state_names, prev), prev);
+    r.dump_hex(r.advance(body, 4), "new_states[] = 0x%s\n", 7);
+    r.dump_hex(r.advance(body, 11), "prev_states[] = 0x%s\n", 7);
+    r.dump_hex(r.advance(body, 18), "transaction_ids[] = %s\n", 7);
     // Byte 25 is padding.
-    Kel_printf(state, out, "mmicc_tone = 0x%04X\n", le16_at(prim, state, 26));
+    r.print("mmicc_tone = 0x%04X\n", le16_at(r, 26));
 }
 
-static void MMISS_ServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_byte_in_parens(prim, out, state, "result_type", 0);
-    print_byte_in_parens(prim, out, state, "ss_state", 1);
+static void MMISS_ServiceCnf_Parser(Rec& r) {
+    print_byte_in_parens(r, "result_type", 0);
+    print_byte_in_parens(r, "ss_state", 1);
     // The handle refers to a text held by the handset, not in the log: it has no name here.
-    Kel_printf(state, out, "error_text_handle = %s (0x%04X)\n", "UNKNOWN", le16_at(prim, state, 2));
-    print_byte_in_parens(prim, out, state, "sequence_number", 4);
+    r.print("error_text_handle = %s (0x%04X)\n", "UNKNOWN", le16_at(r, 2));
+    print_byte_in_parens(r, "sequence_number", 4);
 }
 
-static void MMISS_CallForwardReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_byte_in_parens(prim, out, state, "mode", 0);
-    print_byte_in_parens(prim, out, state, "reason", 1);
-    print_byte_in_parens(prim, out, state, "ss_class", 2);
-    print_byte_in_parens(prim, out, state, "type", 3);
-    print_body_tail_hex(prim, out, state, 4, "call_forward_num[] = 0x%s\n");
+static void MMISS_CallForwardReq_Parser(Rec& r) {
+    print_byte_in_parens(r, "mode", 0);
+    print_byte_in_parens(r, "reason", 1);
+    print_byte_in_parens(r, "ss_class", 2);
+    print_byte_in_parens(r, "type", 3);
+    print_body_tail_hex(r, 4, "call_forward_num[] = 0x%s\n");
 }
 
-static void MMICC_CurrCallStatusCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_byte_in_parens(prim, out, state, "state", 0);
+static void MMICC_CurrCallStatusCnf_Parser(Rec& r) {
+    print_byte_in_parens(r, "state", 0);
 }
 
-static void Prim_MMIStopCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned stopped = le16_at(prim, state, 0);
-    Kel_printf(state, out, "stopped = %s (0x%04X)\n", translate(static_cast<uint16_t>(stopped)), stopped);
+static void Prim_MMIStopCnf_Parser(Rec& r) {
+    const unsigned stopped = le16_at(r, 0);
+    r.print("stopped = %s (0x%04X)\n", translate(static_cast<uint16_t>(stopped)), stopped);
 }
 
-static void Prim_MMIPowerOffReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned cause = le16_at(prim, state, 0);
-    Kel_printf(state, out, "power_off_cause = %s (0x%04X)\n", translate_cause(static_cast<uint16_t>(cause)), cause);
+static void Prim_MMIPowerOffReq_Parser(Rec& r) {
+    const unsigned cause = le16_at(r, 0);
+    r.print("power_off_cause = %s (0x%04X)\n", translate_cause(static_cast<uint16_t>(cause)), cause);
 }
 
-static void Prim_MMICharge_OnlyInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = le16_at(prim, state, 0);
-    Kel_printf(state, out, "charge_mode = %s (0x%04X)\n", name_of(charge_mode_names, mode), mode);
+static void Prim_MMICharge_OnlyInd_Parser(Rec& r) {
+    const unsigned mode = le16_at(r, 0);
+    r.print("charge_mode = %s (0x%04X)\n", name_of(charge_mode_names, mode), mode);
 }
 
-static void Prim_MMIModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = le16_at(prim, state, 0);
-    Kel_printf(state, out, "Power On Mode = %s (0x%04X)\n", name_of(translate_mode, mode), mode);
-    Kel_printf(state, out, "Restart Reason = %s (0x%02X)\n", "UNKNOWN REASON", u8_at(prim, state, 2));
+static void Prim_MMIModeInd_Parser(Rec& r) {
+    const unsigned mode = le16_at(r, 0);
+    r.print("Power On Mode = %s (0x%04X)\n", name_of(translate_mode, mode), mode);
+    r.print("Restart Reason = %s (0x%02X)\n", "UNKNOWN REASON", u8_at(r, 2));
 }
 
-static void Prim_MMICntlSwReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned reason = u8_at(prim, state, 0);
-    const unsigned command = u8_at(prim, state, 1);
-    Kel_printf(state, out, "Switch Reason = %s (0x%02X)\n", name_of(translate_cs_reason, reason), reason);
-    Kel_printf(state, out, "Switch Command = %s (0x%02X)\n", name_of(translate_cs_command, command), command);
+static void Prim_MMICntlSwReq_Parser(Rec& r) {
+    const unsigned reason = u8_at(r, 0);
+    const unsigned command = u8_at(r, 1);
+    r.print("Switch Reason = %s (0x%02X)\n", name_of(translate_cs_reason, reason), reason);
+    r.print("Switch Command = %s (0x%02X)\n", name_of(translate_cs_command, command), command);
 }
 
-static void Prim_MMIIdleSecurityMenu_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned action = u8_at(prim, state, 0);
-    Kel_printf(state, out, "menu_action = %s (0x%02X)\n", name_of(menu_action_name, action), action);
+static void Prim_MMIIdleSecurityMenu_Parser(Rec& r) {
+    const unsigned action = u8_at(r, 0);
+    r.print("menu_action = %s (0x%02X)\n", name_of(menu_action_name, action), action);
 }
 
-static void Prim_MMIMuteChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mute = u8_at(prim, state, 0);
-    Kel_printf(state, out, "mute_state = %s (0x%02X)\n", name_of(mute_state_names, mute), mute);
+static void Prim_MMIMuteChgInd_Parser(Rec& r) {
+    const unsigned mute = u8_at(r, 0);
+    r.print("mute_state = %s (0x%02X)\n", name_of(mute_state_names, mute), mute);
 }
 
-static void Prim_MMIVolumeChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned direction = u8_at(prim, state, 0);
-    Kel_printf(state, out, "step_direction = %s (0x%02X)\n", name_of(step_direction, direction), direction);
+static void Prim_MMIVolumeChgInd_Parser(Rec& r) {
+    const unsigned direction = u8_at(r, 0);
+    r.print("step_direction = %s (0x%02X)\n", name_of(step_direction, direction), direction);
 }
 
-static void print_storage_type(const uint8_t* prim, char* out, ParseInfo* state, size_t offset,
+static void print_storage_type(Rec& r, size_t offset,
                                bool blank_after_equals) {
-    const unsigned storage = le16_at(prim, state, offset);
+    const unsigned storage = le16_at(r, offset);
     if (blank_after_equals) {
-        Kel_printf(state, out, "storage_type = %s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
+        r.print("storage_type = %s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
     } else {
-        Kel_printf(state, out, "storage_type =%s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
+        r.print("storage_type =%s (0x%04X)\n", name_of(td_pb_storage_types, storage), storage);
     }
 }
 
-static void Prim_MmiCm_GetSType_LocationsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reserved(prim, out, state, 0, true);
-    print_storage_type(prim, out, state, 2, true);
+static void Prim_MmiCm_GetSType_LocationsReq_Parser(Rec& r) {
+    print_reserved(r, 0, true);
+    print_storage_type(r, 2, true);
 }
 
-static void Prim_MmiCm_GetSType_LocationsCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, true);
-    print_reserved(prim, out, state, 2, true);
-    print_storage_type(prim, out, state, 4, false);
-    Kel_printf(state, out, "used_locations = (0x%04X)\n", le16_at(prim, state, 6));
-    Kel_printf(state, out, "total_locations = (0x%04X)\n", le16_at(prim, state, 8));
+static void Prim_MmiCm_GetSType_LocationsCnf_Parser(Rec& r) {
+    print_response(r, true);
+    print_reserved(r, 2, true);
+    print_storage_type(r, 4, false);
+    r.print("used_locations = (0x%04X)\n", le16_at(r, 6));
+    r.print("total_locations = (0x%04X)\n", le16_at(r, 8));
 }
 
-static void Prim_MmiCm_GetAStorage_TypeCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, true);
-    print_reserved(prim, out, state, 2, true);
-    Kel_printf(state, out, "total_storage_type = (0x%04X)\n", le16_at(prim, state, 4));
-    const int tail = static_cast<int>(prim_size(prim)) - 6;
+static void Prim_MmiCm_GetAStorage_TypeCnf_Parser(Rec& r) {
+    print_response(r, true);
+    print_reserved(r, 2, true);
+    r.print("total_storage_type = (0x%04X)\n", le16_at(r, 4));
+    const int tail = static_cast<int>(r.size()) - 6;
     if (tail < 0) return;
-    prim_print_lewords_hex(prim, out, state, msg_advance(state, body_of(prim), 6), "valid_storage_type[] = 0x%s\n",
-                           tail / 2);
+    r.dump_le_words(r.at(6), "valid_storage_type[] = 0x%s\n",
+                    tail / 2);
 }
 
-static void Prim_MmiCm_Pb_ReadReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reserved(prim, out, state, 0, true);
-    print_storage_type(prim, out, state, 2, true);
-    Kel_printf(state, out, "index1 = (0x%04X)\n", le16_at(prim, state, 4));
-    Kel_printf(state, out, "index2 = (0x%04X)\n", le16_at(prim, state, 6));
+static void Prim_MmiCm_Pb_ReadReq_Parser(Rec& r) {
+    print_reserved(r, 0, true);
+    print_storage_type(r, 2, true);
+    r.print("index1 = (0x%04X)\n", le16_at(r, 4));
+    r.print("index2 = (0x%04X)\n", le16_at(r, 6));
 }
 
 // A phone-book number field is 63 bytes long.
 static constexpr int PB_NUMBER_SIZE = 63;
 
-static void Prim_MmiCm_Pb_ReadInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "index = (0x%04X)\n", le16_at(prim, state, 0));
-    Kel_printf(state, out, "nlength = (0x%02X)\n", u8_at(prim, state, 2));
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 3), "phone_number[] = 0x%s\n",
-                         PB_NUMBER_SIZE);
-    Kel_printf(state, out, "ton_npi = (0x%02X)\n", u8_at(prim, state, 66));
-    Kel_printf(state, out, "tlength = (0x%02X)\n", u8_at(prim, state, 67));
-    print_body_tail_hex(prim, out, state, 68, "text[] = %s\n");
+static void Prim_MmiCm_Pb_ReadInd_Parser(Rec& r) {
+    r.print("index = (0x%04X)\n", le16_at(r, 0));
+    r.print("nlength = (0x%02X)\n", u8_at(r, 2));
+    r.dump_hex(r.at(3), "phone_number[] = 0x%s\n",
+               PB_NUMBER_SIZE);
+    r.print("ton_npi = (0x%02X)\n", u8_at(r, 66));
+    r.print("tlength = (0x%02X)\n", u8_at(r, 67));
+    print_body_tail_hex(r, 68, "text[] = %s\n");
 }
 
-static void Prim_MmiCm_Pb_ReadCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, false);
-    print_reserved(prim, out, state, 2, false);
-    Kel_printf(state, out, "no_record_accessed =(0x%04X)\n", le16_at(prim, state, 4));
+static void Prim_MmiCm_Pb_ReadCnf_Parser(Rec& r) {
+    print_response(r, false);
+    print_reserved(r, 2, false);
+    r.print("no_record_accessed =(0x%04X)\n", le16_at(r, 4));
 }
 
-static void Prim_MmiCm_Pb_ReadSInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, false);
-    print_reserved(prim, out, state, 2, false);
-    Kel_printf(state, out, "index1 =(0x%04X)\n", le16_at(prim, state, 4));
-    Kel_printf(state, out, "index2 =(0x%04X)\n", le16_at(prim, state, 6));
-    Kel_printf(state, out, "nlength =(0x%02X)\n", u8_at(prim, state, 8));
-    Kel_printf(state, out, "index2 =(0x%02X)\n", u8_at(prim, state, 9));
+static void Prim_MmiCm_Pb_ReadSInfoCnf_Parser(Rec& r) {
+    print_response(r, false);
+    print_reserved(r, 2, false);
+    r.print("index1 =(0x%04X)\n", le16_at(r, 4));
+    r.print("index2 =(0x%04X)\n", le16_at(r, 6));
+    r.print("nlength =(0x%02X)\n", u8_at(r, 8));
+    r.print("index2 =(0x%02X)\n", u8_at(r, 9));
 }
 
-static void Prim_MmiCm_Pb_FindReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reserved(prim, out, state, 0, true);
-    print_storage_type(prim, out, state, 2, false);
-    Kel_printf(state, out, "find_tlength = (0x%02X)\n", u8_at(prim, state, 4));
-    print_body_tail_hex(prim, out, state, 5, "find_text[] = 0x%s\n");
+static void Prim_MmiCm_Pb_FindReq_Parser(Rec& r) {
+    print_reserved(r, 0, true);
+    print_storage_type(r, 2, false);
+    r.print("find_tlength = (0x%02X)\n", u8_at(r, 4));
+    print_body_tail_hex(r, 5, "find_text[] = 0x%s\n");
 }
 
-static void Prim_MmiCm_Pb_WriteReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reserved(prim, out, state, 0, true);
-    print_storage_type(prim, out, state, 2, false);
-    Kel_printf(state, out, "index = (0x%04X)\n", le16_at(prim, state, 4));
-    Kel_printf(state, out, "nlength = (0x%02X)\n", u8_at(prim, state, 6));
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 7), "phone_number[] = 0x%s\n",
-                         PB_NUMBER_SIZE);
-    Kel_printf(state, out, "ton_npi = (0x%02X)\n", u8_at(prim, state, 70));
-    Kel_printf(state, out, "tlength = (0x%02X)\n", u8_at(prim, state, 71));
-    print_body_tail_hex(prim, out, state, 72, "text[] = 0x%s\n");
+static void Prim_MmiCm_Pb_WriteReq_Parser(Rec& r) {
+    print_reserved(r, 0, true);
+    print_storage_type(r, 2, false);
+    r.print("index = (0x%04X)\n", le16_at(r, 4));
+    r.print("nlength = (0x%02X)\n", u8_at(r, 6));
+    r.dump_hex(r.at(7), "phone_number[] = 0x%s\n",
+               PB_NUMBER_SIZE);
+    r.print("ton_npi = (0x%02X)\n", u8_at(r, 70));
+    r.print("tlength = (0x%02X)\n", u8_at(r, 71));
+    print_body_tail_hex(r, 72, "text[] = 0x%s\n");
 }
 
 // Used by the phone-book write, registration-indication and manual-registration confirmations.
-static void Prim_MmiCm_Response_Cnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, false);
-    print_reserved(prim, out, state, 2, false);
+static void Prim_MmiCm_Response_Cnf_Parser(Rec& r) {
+    print_response(r, false);
+    print_reserved(r, 2, false);
 }
 
-static void Prim_MmiCm_GetBattery_ChargeLevelCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned battery = le16_at(prim, state, 4);
-    print_response(prim, out, state, false);
-    print_reserved(prim, out, state, 2, false);
-    Kel_printf(state, out, "storage_type =%s (0x%04X)\n", name_of(td_batt_status, battery), battery);
-    Kel_printf(state, out, "charge_level =(0x%04X)\n", le16_at(prim, state, 6));
+static void Prim_MmiCm_GetBattery_ChargeLevelCnf_Parser(Rec& r) {
+    const unsigned battery = le16_at(r, 4);
+    print_response(r, false);
+    print_reserved(r, 2, false);
+    r.print("storage_type =%s (0x%04X)\n", name_of(td_batt_status, battery), battery);
+    r.print("charge_level =(0x%04X)\n", le16_at(r, 6));
 }
 
-static void print_ind_status(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
-    const unsigned status = u8_at(prim, state, offset);
-    Kel_printf(state, out, "td_mmireg_ind_status =%s (0x%02X)\n", name_of(td_mmireg_ind_status, status), status);
+static void print_ind_status(Rec& r, size_t offset) {
+    const unsigned status = u8_at(r, offset);
+    r.print("td_mmireg_ind_status =%s (0x%02X)\n", name_of(td_mmireg_ind_status, status), status);
 }
 
-static void print_reg_status(const uint8_t* prim, char* out, ParseInfo* state, size_t offset) {
-    const unsigned status = u8_at(prim, state, offset);
-    Kel_printf(state, out, "td_mmireg_reg_status =%s (0x%02X)\n", name_of(td_mmireg_reg_status, status), status);
+static void print_reg_status(Rec& r, size_t offset) {
+    const unsigned status = u8_at(r, offset);
+    r.print("td_mmireg_reg_status =%s (0x%02X)\n", name_of(td_mmireg_reg_status, status), status);
 }
 
-static void Prim_MmiCm_GetReg_StatusCnf_parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, false);
-    print_reserved(prim, out, state, 2, false);
-    print_ind_status(prim, out, state, 4);
-    print_reg_status(prim, out, state, 5);
-    Kel_printf(state, out, "location_area_code =(0x%04X)\n", le16_at(prim, state, 6));
-    Kel_printf(state, out, "cell_identifier =(0x%04X)\n", le16_at(prim, state, 8));
+static void Prim_MmiCm_GetReg_StatusCnf_parser(Rec& r) {
+    print_response(r, false);
+    print_reserved(r, 2, false);
+    print_ind_status(r, 4);
+    print_reg_status(r, 5);
+    r.print("location_area_code =(0x%04X)\n", le16_at(r, 6));
+    r.print("cell_identifier =(0x%04X)\n", le16_at(r, 8));
 }
 
-static void Prim_MmiCm_SetReg_IndReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reserved(prim, out, state, 0, false);
-    print_ind_status(prim, out, state, 2);
+static void Prim_MmiCm_SetReg_IndReq_Parser(Rec& r) {
+    print_reserved(r, 0, false);
+    print_ind_status(r, 2);
 }
 
-static void Prim_MmiCm_RegInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_reg_status(prim, out, state, 0);
-    print_reserved(prim, out, state, 2, false);
-    Kel_printf(state, out, "location_area_code =(0x%04X)\n", le16_at(prim, state, 4));
-    Kel_printf(state, out, "cell_identifier =(0x%04X)\n", le16_at(prim, state, 6));
+static void Prim_MmiCm_RegInd_Parser(Rec& r) {
+    print_reg_status(r, 0);
+    print_reserved(r, 2, false);
+    r.print("location_area_code =(0x%04X)\n", le16_at(r, 4));
+    r.print("cell_identifier =(0x%04X)\n", le16_at(r, 6));
 }
 
-static void Prim_MmiCm_Man_RegReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = u8_at(prim, state, 2);
-    const unsigned op_mode = u8_at(prim, state, 3);
-    print_reserved(prim, out, state, 0, true);
-    Kel_printf(state, out, "mode =%s (0x%02X)\n", name_of(td_reg_modes, mode), mode);
-    Kel_printf(state, out, "op_mode =%s (0x%02X)\n", name_of(td_op_modes, op_mode), op_mode);
-    Kel_printf(state, out, "op_length = (0x%02X)\n", u8_at(prim, state, 4));
-    print_body_tail_hex(prim, out, state, 5, "op_name[] = 0x%s\n");
+static void Prim_MmiCm_Man_RegReq_Parser(Rec& r) {
+    const unsigned mode = u8_at(r, 2);
+    const unsigned op_mode = u8_at(r, 3);
+    print_reserved(r, 0, true);
+    r.print("mode =%s (0x%02X)\n", name_of(td_reg_modes, mode), mode);
+    r.print("op_mode =%s (0x%02X)\n", name_of(td_op_modes, op_mode), op_mode);
+    r.print("op_length = (0x%02X)\n", u8_at(r, 4));
+    print_body_tail_hex(r, 5, "op_name[] = 0x%s\n");
 }
 
-static void Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_response(prim, out, state, true);
-    print_reserved(prim, out, state, 2, true);
-    Kel_printf(state, out, "facility_num = (0x%04X)\n", le16_at(prim, state, 4));
+static void Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser(Rec& r) {
+    print_response(r, true);
+    print_reserved(r, 2, true);
+    r.print("facility_num = (0x%04X)\n", le16_at(r, 4));
     // Pairs of (facility, facility length) fill the rest of the body; a last odd byte still opens a
     // pair, whose length past the record reads as 0.
     // A long body would list more pairs than the primitive's text can hold (ending the run), so the
     // list stops where the text is full.
-    const int rest = static_cast<int>(prim_size(prim)) - 6;
-    size_t length = std::strlen(out);
+    const int rest = static_cast<int>(r.size()) - 6;
+    size_t length = r.text().len;
     for (int i = 0; 2 * i < rest; ++i) {
         const size_t pair = 6 + 2 * static_cast<size_t>(i);
         char facility[48], facility_length[48];
         const int a = std::snprintf(facility, sizeof facility, "facility.facility[%d] = (0x%02X)\n", i,
-                                    u8_at(prim, state, pair));
+                                    u8_at(r, pair));
         const int b = std::snprintf(facility_length, sizeof facility_length,
-                                    "facility.facility_length[%d] = (0x%02X)\n", i, u8_at(prim, state, pair + 1));
+                                    "facility.facility_length[%d] = (0x%02X)\n", i, u8_at(r, pair + 1));
         const size_t lines = 8 + static_cast<size_t>(a) + static_cast<size_t>(b);
         if (length + lines + 1 > OUT_BUFR_SIZE) break;
-        Kel_printf(state, out, "%s", facility);
-        Kel_printf(state, out, "%s", facility_length);
+        r.print("%s", facility);
+        r.print("%s", facility_length);
         length += lines;
     }
 }
 
-static void Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = u8_at(prim, state, 0);
-    Kel_printf(state, out, "Current DTMF FeedBack Mode = %s (0x%02X) \n", name_of(mute_dtmf_fbk_mode, mode), mode);
+static void Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(Rec& r) {
+    const unsigned mode = u8_at(r, 0);
+    r.print("Current DTMF FeedBack Mode = %s (0x%02X) \n", name_of(mute_dtmf_fbk_mode, mode), mode);
 }
 
 // The request carries the same body as the query confirmation.
-static void Prim_MmiCm_Mute_DTMF_FbkReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(prim, out, state);
+static void Prim_MmiCm_Mute_DTMF_FbkReq_Parser(Rec& r) {
+    Prim_MmiCm_Mute_DTMF_FbkQueryCnf_Parser(r);
 }
 
 // Rows whose bodies carry nothing worth decoding still name a decoder; it prints nothing.
-static void MMI_Parser(const uint8_t*, char*, ParseInfo*) {}
+static void MMI_Parser(Rec&) {}
 
-PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
+const PARSER_PRIM_T Prim_MmiCm_Parsers[] = {
     /* 000 */ {"TNOMMICC_SERVICE_REQ_ID", MMI_Parser, 1},
     /* 001 */ {"MMIREG_STS_BAD_DEVICE_IND_ID", MMI_Parser, 1},
     /* 002 */ {"MMIREG_STS_START_REQ_ID", MMI_Parser, 1},

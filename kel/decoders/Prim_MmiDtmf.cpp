@@ -2,21 +2,21 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static void Prim_MmiDtmf_TxToneInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned event = body_u8(prim, state, 0);
+static void Prim_MmiDtmf_TxToneInd_Parser(Rec& r) {
+    const unsigned event = r.u8(0);
     if (event == 0) {
-        Kel_printf(state, out, "event_type = 0x%02X (HSCK_KEY_RELEASE)\n", event);
+        r.print("event_type = 0x%02X (HSCK_KEY_RELEASE)\n", event);
     } else if (event == 1) {
-        Kel_printf(state, out, "event_type = 0x%02X  (HSCK_KEY_PRESS)\n", event);
+        r.print("event_type = 0x%02X  (HSCK_KEY_PRESS)\n", event);
     } else {
-        Kel_printf(state, out, "event_type = 0x%02X (UNKNOWN_EVENT_TYPE)\n", event);
+        r.print("event_type = 0x%02X (UNKNOWN_EVENT_TYPE)\n", event);
     }
-    Kel_printf(state, out, "tone = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+    r.print("tone = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
     // The time stamp is logged as its one byte.
-    Kel_printf(state, out, "time_stamp = 0x%08X\n", static_cast<unsigned>(body_u8(prim, state, 2)));
+    r.print("time_stamp = 0x%08X\n", static_cast<unsigned>(r.u8(2)));
 }
 
-PARSER_PRIM_T Prim_MmiDtmf_Parsers[] = {
+const PARSER_PRIM_T Prim_MmiDtmf_Parsers[] = {
     /* 000 */ {"MMIDTMF_TX_TONE_IND_PID", Prim_MmiDtmf_TxToneInd_Parser, 1},
     /* 001 */ {"MMIDTMF_CALL_IDLE_IND_PID", nullptr, 1},
     /* 002 */ {"MMIDTMF_CALL_ACTIVE_IND_PID", nullptr, 1},

@@ -8,12 +8,12 @@ static constexpr const char* mmiism_state_names[] = {
     "MMIISM_SM_STATE_IDLE_ENABLED",    "MMIISM_SM_STATE_ENABLING_CLEAR",  "MMIISM_SM_STATE_ENABLING_SECURE",
     "MMIISM_SM_STATE_SECURE_ENABLED",  "MMIISM_SM_STATE_DISABLING_SECURE"};
 
-static void Prim_MmiLog_StateChgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned ism_state = body_u8(prim, state, 0);
-    Kel_printf(state, out, "state = %s (0x%02x)\n", name_of(mmiism_state_names, ism_state), ism_state);
+static void Prim_MmiLog_StateChgInd_Parser(Rec& r) {
+    const unsigned ism_state = r.u8(0);
+    r.print("state = %s (0x%02x)\n", name_of(mmiism_state_names, ism_state), ism_state);
 }
 
-PARSER_PRIM_T Prim_MmiLog_Parsers[] = {
+const PARSER_PRIM_T Prim_MmiLog_Parsers[] = {
     /* 000 */ {"MMILOG_MMIISM_STATE_CHG_IND_PID", Prim_MmiLog_StateChgInd_Parser, 1},
     {"", nullptr, 0},
 };

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MmiTpi_Parsers[] = {
+const PARSER_PRIM_T Prim_MmiTpi_Parsers[] = {
     /* 000 */ {"TPI_NORMAL_MODE_IND_PID", nullptr, 1},
     /* 001 */ {"TPI_TEST_MODE_IND_PID", nullptr, 1},
     {"", nullptr, 0},

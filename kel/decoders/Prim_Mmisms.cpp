@@ -5,115 +5,115 @@
 
 // One byte per label from body offset 0 on, each as "label = (0xNN)".
 template <size_t N>
-static void print_byte_fields(const uint8_t* prim, char* out, ParseInfo* state, const char* const (&labels)[N]) {
+static void print_byte_fields(Rec& r, const char* const (&labels)[N]) {
     for (size_t i = 0; i < N; ++i) {
-        Kel_printf(state, out, "%s = (0x%02X)\n", labels[i], static_cast<unsigned>(body_u8(prim, state, i)));
+        r.print("%s = (0x%02X)\n", labels[i], static_cast<unsigned>(r.u8(i)));
     }
 }
 
-static void Prim_Mmi0705_Get_MessageReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Get_MessageReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "msg_reference"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Transfer_IncSmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Transfer_IncSmsReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "sms_transfer_type"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Indicate_IncSmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Indicate_IncSmsReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "sms_indicate_type"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Insert_SmsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Insert_SmsReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "insert_type", "msg_status"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 3, "rp_destination_address_and_sms_tpdu[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 3, "rp_destination_address_and_sms_tpdu[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_Unable_ProcessInd__Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Unable_ProcessInd__Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "cause"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_MessageCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_MessageCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type",   "iei",        "length",
                                              "msg_reference", "msg_status", "sc_addr_len"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 6, "sc_addr_and_sms_tpdu[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 6, "sc_addr_and_sms_tpdu[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_GetMessage_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_GetMessage_FailureCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "last_msg_reference", "cause"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Inc_MessageInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Inc_MessageInd_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type",           "info_element_id",  "length",
                                              "short_msg_reference", "short_msg_status", "service_center_address_length"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 6, "service_center_address_and_sms_tpdu[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 6, "service_center_address_and_sms_tpdu[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_Insert_CompleteCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Insert_CompleteCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "short_msg_reference"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 2, "tp_msg_reference[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 2, "tp_msg_reference[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_Insert_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Insert_FailureCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 1, "cause[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 1, "cause[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_DelMessage_FailureCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_DelMessage_FailureCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "msg_reference", "cause"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_RequestCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_RequestCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "confirm_type"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Request_FailedCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "reserved = (0x%04X)\n", static_cast<unsigned>(body_le16(prim, state, 0)));
+static void Prim_Mmi0705_Request_FailedCnf_Parser(Rec& r) {
+    r.print("reserved = (0x%04X)\n", static_cast<unsigned>(r.le16(0)));
 }
 
-static void Prim_Mmi0705_Get_StorageInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Get_StorageInfoCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {
         "read_and_delete_mem_type", "read_and_delete_mem_used", "read_and_delete_mem_total",
         "write_and_send_mem_type",  "write_and_send_mem_used",  "write_and_send_mem_total",
         "receive_mem_type",         "receive_mem_used",         "receive_mem_total"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Get_ScAddrCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_hex(prim, out, state, "sc_addr[] = 0x%s\n");
+static void Prim_Mmi0705_Get_ScAddrCnf_Parser(Rec& r) {
+    r.dump_body_hex("sc_addr[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_Set_ScAddrReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Set_ScAddrReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "sc_addr_type"};
-    print_byte_fields(prim, out, state, fields);
-    print_body_tail_hex(prim, out, state, 2, "sc_addr[] = 0x%s\n");
+    print_byte_fields(r, fields);
+    print_body_tail_hex(r, 2, "sc_addr[] = 0x%s\n");
 }
 
-static void Prim_Mmi0705_Select_MsgServiceReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Select_MsgServiceReq_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "service"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
-static void Prim_Mmi0705_Select_MsgServiceCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_Mmi0705_Select_MsgServiceCnf_Parser(Rec& r) {
     static constexpr const char* fields[] = {"msg_type", "service", "mt", "mo", "bm"};
-    print_byte_fields(prim, out, state, fields);
+    print_byte_fields(r, fields);
 }
 
 // Rows whose bodies carry nothing worth decoding still name a decoder; it prints nothing.
-static void MMIsms_Parser(const uint8_t*, char*, ParseInfo*) {}
+static void MMIsms_Parser(Rec&) {}
 
-PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
+const PARSER_PRIM_T Prim_Mmisms_Parsers[] = {
     /* 000 */ {"MMISMS_LIST_REQ_ID", MMIsms_Parser, 1},
     /* 001 */ {"MMISMS_GET_MESSAGE_REQ_ID", Prim_Mmi0705_Get_MessageReq_Parser, 1},
     /* 002 */ {"MMISMS_GET_FIRST_MESSAGE_REQ_ID", MMIsms_Parser, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MnCc_IC_Parsers[] = {
+const PARSER_PRIM_T Prim_MnCc_IC_Parsers[] = {
     /* 000 */ {"MNCC_SETUP_IND_ID", nullptr, 1},
     /* 001 */ {"MNCC_SETUP_CNF_ID", nullptr, 1},
     /* 002 */ {"MNCC_SETUP_COMPL_IND_ID", nullptr, 1},
@@ -31,7 +31,7 @@ PARSER_PRIM_T Prim_MnCc_IC_Parsers[] = {
     {"", nullptr, 0},
 };
 
-PARSER_PRIM_T Prim_MnCc_RS_Parsers[] = {
+const PARSER_PRIM_T Prim_MnCc_RS_Parsers[] = {
     /* 000 */ {"MNCC_SETUP_REQ_ID", nullptr, 1},
     /* 001 */ {"MNCC_SETUP_RES_ID", nullptr, 1},
     /* 002 */ {"MNCC_CALL_CONF_REQ_ID", nullptr, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MnPh_Parsers[] = {
+const PARSER_PRIM_T Prim_MnPh_Parsers[] = {
     /* 000 */ {"MNPH_PWR_LEV_CNF_ID", nullptr, 1},
     /* 001 */ {"MNPH_SERVICE", nullptr, 1},
     /* 002 */ {"MNPH_NO_SERVICE", nullptr, 1},

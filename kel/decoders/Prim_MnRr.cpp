@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MnRr_Parsers[] = {
+const PARSER_PRIM_T Prim_MnRr_Parsers[] = {
     /* 000 */ {"MNRR_SIGNAL_STRENGTH_REQ_PID", nullptr, 1},
     {"", nullptr, 0},
 };

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MnSms_Parsers[] = {
+const PARSER_PRIM_T Prim_MnSms_Parsers[] = {
     /* 000 */ {"MNSMS_DATA_IND_ID", nullptr, 1},
     /* 001 */ {"MNSMS_EST_IND_ID", nullptr, 1},
     /* 002 */ {"MNSMS_ERR_IND_ID", nullptr, 1},

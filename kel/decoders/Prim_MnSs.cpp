@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_MnSs_Parsers[] = {
+const PARSER_PRIM_T Prim_MnSs_Parsers[] = {
     /* 000 */ {"MNSS_BEGIN_IND_ID", nullptr, 1},
     /* 001 */ {"MNSS_FACILITY_IND_ID", nullptr, 1},
     /* 002 */ {"MNSS_REJ_IND_ID", nullptr, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Mtst_Parsers[] = {
+const PARSER_PRIM_T Prim_Mtst_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"MTST_REQ_ID", nullptr, 1},
     /* 002 */ {"MTST_ETST_ID", nullptr, 1},

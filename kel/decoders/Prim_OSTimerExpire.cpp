@@ -4,11 +4,11 @@
 
 // Every timer expiry has the same body; the primitive id is the virtual timer id. The tab in front of
 // "race_flag" is how the handset software has always printed it.
-static void Prim_OSTimerExpire_TimerExpired_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "\trace_flag = 0x%02X\n", body_u8(prim, state, 0));
+static void Prim_OSTimerExpire_TimerExpired_Parser(Rec& r) {
+    r.print("\trace_flag = 0x%02X\n", r.u8(0));
 }
 
-PARSER_PRIM_T Prim_OSTimerExpire_Parsers[] = {
+const PARSER_PRIM_T Prim_OSTimerExpire_Parsers[] = {
     /* 000 */ {"DTMF_TWAITTONE_VTID", Prim_OSTimerExpire_TimerExpired_Parser, 1},
     /* 001 */ {"L1_HODELAY_VTID", Prim_OSTimerExpire_TimerExpired_Parser, 1},
     /* 002 */ {"L1_HOINVALID0_VTID", Prim_OSTimerExpire_TimerExpired_Parser, 1},

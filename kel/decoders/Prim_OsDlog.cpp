@@ -377,119 +377,119 @@ static const char* oslog_error_description(unsigned subsystem_id, unsigned error
     return nullptr;
 }
 
-static void Prim_OsDlog_LogErrorInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned subsystem_id = body_u8(prim, state, 0);
-    const unsigned error_id = body_u8(prim, state, 1);
-    Kel_printf(state, out, "subsystem_id = 0x%02X\n", subsystem_id);
-    Kel_printf(state, out, "error_id = 0x%02X\n", error_id);
+static void Prim_OsDlog_LogErrorInd_Parser(Rec& r) {
+    const unsigned subsystem_id = r.u8(0);
+    const unsigned error_id = r.u8(1);
+    r.print("subsystem_id = 0x%02X\n", subsystem_id);
+    r.print("error_id = 0x%02X\n", error_id);
     if (const char* description = oslog_error_description(subsystem_id, error_id)) {
-        Kel_printf(state, out, "description = %s\n", description);
+        r.print("description = %s\n", description);
     } else {
-        Kel_printf(state, out, "description = Unknown\n");
+        r.print("description = Unknown\n");
     }
 }
 
 // Does a record of size bytes at body offset off lie wholly inside the primitive?
-static bool record_fits(const uint8_t* prim, const ParseInfo* state, size_t off, size_t size) {
-    const uint8_t* start = msg_advance(state, body_of(prim), off);
-    return start != state->msg_end && msg_advance(state, start, size - 1) != state->msg_end;
+static bool record_fits(const Rec& r, size_t off, size_t size) {
+    const uint8_t* start = r.at(off);
+    return start != r.end() && r.advance(start, size - 1) != r.end();
 }
 
 // An 8-character name, not necessarily ended by a zero byte.
-static const char* name8(const uint8_t* prim, const ParseInfo* state, size_t off, char (&buf)[9]) {
-    return get_cstr(state, msg_advance(state, body_of(prim), off), buf, sizeof buf);
+static const char* name8(const Rec& r, size_t off, char (&buf)[9]) {
+    return r.cstr(r.at(off), buf, sizeof buf);
 }
 
-static void print_cut(char* out, ParseInfo* state) {
-    Kel_printf(state, out, "*** PRINT TERMINATED DUE TO BAD MSG ***\n");
+static void print_cut(Rec& r) {
+    r.print("*** PRINT TERMINATED DUE TO BAD MSG ***\n");
 }
 
 // Counts come from the log: the dump goes as far as the record does and notes where it was cut.
-static void Prim_OsDlog_CoreDumpInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned tasks = body_u8(prim, state, 3);
-    const unsigned pools = body_u8(prim, state, 4);
-    const unsigned queues = body_u8(prim, state, 5);
+static void Prim_OsDlog_CoreDumpInd_Parser(Rec& r) {
+    const unsigned tasks = r.u8(3);
+    const unsigned pools = r.u8(4);
+    const unsigned queues = r.u8(5);
     char name[9];
-    Kel_printf(state, out, "FATAL ERROR %d in subsystem %d while executing task %d\n", body_u8(prim, state, 1),
-               body_u8(prim, state, 0), body_u8(prim, state, 2));
+    r.print("FATAL ERROR %d in subsystem %d while executing task %d\n", r.u8(1),
+            r.u8(0), r.u8(2));
 
     size_t off = 8;
-    Kel_printf(state, out, "OS CORE DUMP - TASKS: \n");
+    r.print("OS CORE DUMP - TASKS: \n");
     for (unsigned i = 0; i < tasks; ++i, off += 20) {
-        if (!record_fits(prim, state, off, 20)) {
-            print_cut(out, state);
+        if (!record_fits(r, off, 20)) {
+            print_cut(r);
             return;
         }
-        if (body_u8(prim, state, off) == 0) continue;  // an unused slot still takes its number
-        Kel_printf(state, out, "\t%02d(%8.8s:%-17.17s) Scheduled: %10lu Freestack: %4lu\n", i,
-                   name8(prim, state, off, name), name_of(task_states, body_u8(prim, state, off + 8)),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 12)),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 16)));
+        if (r.u8(off) == 0) continue;  // an unused slot still takes its number
+        r.print("\t%02d(%8.8s:%-17.17s) Scheduled: %10lu Freestack: %4lu\n", i,
+                name8(r, off, name), name_of(task_states, r.u8(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)),
+                static_cast<unsigned long>(r.le32(off + 16)));
     }
-    Kel_printf(state, out, "OS CORE DUMP - MEMORY POOLS:\n");
+    r.print("OS CORE DUMP - MEMORY POOLS:\n");
     for (unsigned i = 0; i < pools; ++i, off += 16) {
-        if (!record_fits(prim, state, off, 16)) {
-            print_cut(out, state);
+        if (!record_fits(r, off, 16)) {
+            print_cut(r);
             return;
         }
-        Kel_printf(state, out, "\t%02d(%8.8s) Available: %7lu Allocated: %7lu\n", i, name8(prim, state, off, name),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 8)),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 12)));
+        r.print("\t%02d(%8.8s) Available: %7lu Allocated: %7lu\n", i, name8(r, off, name),
+                static_cast<unsigned long>(r.le32(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)));
     }
-    Kel_printf(state, out, "OS CORE DUMP - QUEUES:\n");
+    r.print("OS CORE DUMP - QUEUES:\n");
     for (unsigned i = 0; i < queues; ++i, off += 16) {
-        if (!record_fits(prim, state, off, 16)) {
-            print_cut(out, state);
+        if (!record_fits(r, off, 16)) {
+            print_cut(r);
             return;
         }
-        Kel_printf(state, out, "\t%02d(%8.8s) Available: %5lu Messages: %5lu\n", i, name8(prim, state, off, name),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 8)),
-                   static_cast<unsigned long>(body_le32(prim, state, off + 12)));
+        r.print("\t%02d(%8.8s) Available: %5lu Messages: %5lu\n", i, name8(r, off, name),
+                static_cast<unsigned long>(r.le32(off + 8)),
+                static_cast<unsigned long>(r.le32(off + 12)));
     }
-    if (!record_fits(prim, state, off, 4)) {
-        print_cut(out, state);
+    if (!record_fits(r, off, 4)) {
+        print_cut(r);
         return;
     }
-    const unsigned length = body_le16(prim, state, off);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), off + 4), "ERROR DATA: %s\n",
-                         static_cast<int>(length));
+    const unsigned length = r.le16(off);
+    r.dump_hex(r.at(off + 4), "ERROR DATA: %s\n",
+               static_cast<int>(length));
 }
 
-static void Prim_OsDlog_FailInfoInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "subsystem_id = 0x%02X\n", body_u8(prim, state, 0));
-    Kel_printf(state, out, "error_id = 0x%02X\n", body_u8(prim, state, 1));
-    Kel_printf(state, out, "parameter1 = 0x%08X\n", body_le32(prim, state, 2));
-    Kel_printf(state, out, "parameter2 = 0x%08X\n", body_le32(prim, state, 6));
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 10), "generic_info = 0x%s\n", 26);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 36), "fail_counters = 0x%s\n", 30);
+static void Prim_OsDlog_FailInfoInd_Parser(Rec& r) {
+    r.print("subsystem_id = 0x%02X\n", r.u8(0));
+    r.print("error_id = 0x%02X\n", r.u8(1));
+    r.print("parameter1 = 0x%08X\n", r.le32(2));
+    r.print("parameter2 = 0x%08X\n", r.le32(6));
+    r.dump_hex(r.at(10), "generic_info = 0x%s\n", 26);
+    r.dump_hex(r.at(36), "fail_counters = 0x%s\n", 30);
     for (size_t i = 0; i < std::size(oslog_err_cntrs); ++i) {
-        const unsigned count = body_u8(prim, state, 36 + i);
-        if (count) Kel_printf(state, out, "%28s = %u\n", oslog_err_cntrs[i], count);
+        const unsigned count = r.u8(36 + i);
+        if (count) r.print("%28s = %u\n", oslog_err_cntrs[i], count);
     }
 }
 
-static void Prim_OsDlog_PhoneInfoInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const uint8_t* body = body_of(prim);
+static void Prim_OsDlog_PhoneInfoInd_Parser(Rec& r) {
+    const uint8_t* body = r.body();
     char text[MAX_BODY_SIZE + 1];
-    prim_print_bytes_hex(prim, out, state, body, "factory_id (hex) = %s\n", 6);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body, 6), "factory_tracking_info (hex) = %s\n", 128);
-    prim_print_bytes_char(prim, out, state, msg_advance(state, body, 134), "eeprom_ver = %s\n", 8);
+    r.dump_hex(body, "factory_id (hex) = %s\n", 6);
+    r.dump_hex(r.advance(body, 6), "factory_tracking_info (hex) = %s\n", 128);
+    r.dump_chars(r.advance(body, 134), "eeprom_ver = %s\n", 8);
     // Each version text stays inside its own field, even without its terminating zero.
-    Kel_printf(state, out, "callp_ver = %s\n", get_cstr(state, msg_advance(state, body, 142), text, 40 + 1));
-    Kel_printf(state, out, "dsp_ver = %s\n", get_cstr(state, msg_advance(state, body, 182), text, 40 + 1));
-    Kel_printf(state, out, "fpga_ver = %s\n", get_cstr(state, msg_advance(state, body, 222), text, 42 + 1));
-    if (prim_size(prim) > 268) {
-        Kel_printf(state, out, "boot_ver = %s\n", get_cstr(state, msg_advance(state, body, 268), text, sizeof text));
+    r.print("callp_ver = %s\n", r.cstr(r.advance(body, 142), text, 40 + 1));
+    r.print("dsp_ver = %s\n", r.cstr(r.advance(body, 182), text, 40 + 1));
+    r.print("fpga_ver = %s\n", r.cstr(r.advance(body, 222), text, 42 + 1));
+    if (r.size() > 268) {
+        r.print("boot_ver = %s\n", r.cstr(r.advance(body, 268), text, sizeof text));
     }
-    Kel_printf(state, out, "logger mask = 0x%08x\n", body_le32(prim, state, 264));
+    r.print("logger mask = 0x%08x\n", r.le32(264));
 }
 
-static void Prim_OsDlog_DlogInfoInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
+static void Prim_OsDlog_DlogInfoInd_Parser(Rec& r) {
     char text[MAX_BODY_SIZE + 1];
-    Kel_printf(state, out, "DLOG INFO = %s\n", get_cstr(state, body_of(prim), text, sizeof text));
+    r.print("DLOG INFO = %s\n", r.cstr(r.body(), text, sizeof text));
 }
 
-PARSER_PRIM_T Prim_OsDlog_Parsers[] = {
+const PARSER_PRIM_T Prim_OsDlog_Parsers[] = {
     /* 000 */ {"OSLOG_LOG_ERROR_IND_PID", Prim_OsDlog_LogErrorInd_Parser, 1},
     /* 001 */ {"OSLOG_CORE_DUMP_IND_PID", Prim_OsDlog_CoreDumpInd_Parser, 1},
     /* 002 */ {"OSLOG_STACK_DUMP_IND_PID", nullptr, 1},

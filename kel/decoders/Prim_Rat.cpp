@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_Rat_Parsers[] = {
+const PARSER_PRIM_T Prim_Rat_Parsers[] = {
     /* 000 */ {"OBSOLETE_RAT_COMMAND_REQ_ID", nullptr, 1},
     /* 001 */ {"OBSOLETE_RAT_BOOM_MONITOR_IND_ID", nullptr, 1},
     /* 002 */ {"OBSOLETE_RAT_CRADLE_DETECT_IND_ID", nullptr, 1},

@@ -2,11 +2,11 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static void Prim_RrAud_ChannelTypeChange_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "lbp_channel_type = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_RrAud_ChannelTypeChange_Parser(Rec& r) {
+    r.print("lbp_channel_type = 0x%02X\n", static_cast<unsigned>(r.u8(0)));
 }
 
-PARSER_PRIM_T Prim_RrAud_Parsers[] = {
+const PARSER_PRIM_T Prim_RrAud_Parsers[] = {
     /* 000 */ {"RRAUD_CHANNEL_TYPE_CHANGE_IND_PID", Prim_RrAud_ChannelTypeChange_Parser, 1},
     {"", nullptr, 0},
 };

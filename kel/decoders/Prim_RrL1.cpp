@@ -7,67 +7,67 @@ static constexpr const char* L1_idle_mode_reason_names[] = {"RRL1_POWER_UP", "RR
 static constexpr const char* L1_bcch_sys_reason_names[] = {"RRPH_MANDATORY", "RRPH_REFRESH"};
 static constexpr const char* L1_rate_change_names[] = {"", "HALF_RATE", "FULL_RATE"};
 
-static void Prim_RrL1_AcqModeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned reason = body_u8(prim, state, 0);
-    Kel_printf(state, out, "reason = %s (0x%02X)\n", name_of(Acq_reason_names, reason), reason);
-    Kel_printf(state, out, "acq_class = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 2)));
+static void Prim_RrL1_AcqModeReq_Parser(Rec& r) {
+    const unsigned reason = r.u8(0);
+    r.print("reason = %s (0x%02X)\n", name_of(Acq_reason_names, reason), reason);
+    r.print("acq_class = 0x%04X\n", static_cast<unsigned>(r.le16(2)));
 }
 
 // Locations travel in units of 4 km; these lines show kilometres.
-static void print_location_km(const uint8_t* prim, char* out, ParseInfo* state, size_t off) {
-    Kel_printf(state, out, "     x coordinate: %d km\n", static_cast<int16_t>(body_le16(prim, state, off)) * 4);
-    Kel_printf(state, out, "     y coordinate: %d km\n", static_cast<int16_t>(body_le16(prim, state, off + 2)) * 4);
-    Kel_printf(state, out, "     z coordinate: %d km\n", static_cast<int16_t>(body_le16(prim, state, off + 4)) * 4);
+static void print_location_km(Rec& r, size_t off) {
+    r.print("     x coordinate: %d km\n", static_cast<int16_t>(r.le16(off)) * 4);
+    r.print("     y coordinate: %d km\n", static_cast<int16_t>(r.le16(off + 2)) * 4);
+    r.print("     z coordinate: %d km\n", static_cast<int16_t>(r.le16(off + 4)) * 4);
 }
 
-static void Prim_RrL1_IdleModeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned reason = body_u8(prim, state, 0);
-    Kel_printf(state, out, "reason = %s (0x%02X)\n", name_of(L1_idle_mode_reason_names, reason), reason);
-    const uint32_t ignore_payload = body_le32(prim, state, 4);
+static void Prim_RrL1_IdleModeReq_Parser(Rec& r) {
+    const unsigned reason = r.u8(0);
+    r.print("reason = %s (0x%02X)\n", name_of(L1_idle_mode_reason_names, reason), reason);
+    const uint32_t ignore_payload = r.le32(4);
     if (ignore_payload == 1) {
-        Kel_printf(state, out, "ignore_payload = TRUE\n");
+        r.print("ignore_payload = TRUE\n");
     } else if (ignore_payload == 0) {
-        Kel_printf(state, out, "ignore_payload = FALSE\n");
+        r.print("ignore_payload = FALSE\n");
     } else {
-        Kel_printf(state, out, "ignore_payload = UNRECOGNIZED VALUE (0x%08X)\n", ignore_payload);
+        r.print("ignore_payload = UNRECOGNIZED VALUE (0x%08X)\n", ignore_payload);
     }
-    if (body_le32(prim, state, 8) == 1) {
-        Kel_printf(state, out, "valid_sim_inserted = TRUE\n");
+    if (r.le32(8) == 1) {
+        r.print("valid_sim_inserted = TRUE\n");
     } else {
-        Kel_printf(state, out, "valid_sim_inserted = FALSE\n");
+        r.print("valid_sim_inserted = FALSE\n");
     }
-    Kel_printf(state, out, "last registered location:\n");
-    print_location_km(prim, out, state, 12);
-    Kel_printf(state, out, "current location:\n");
-    print_location_km(prim, out, state, 18);
+    r.print("last registered location:\n");
+    print_location_km(r, 12);
+    r.print("current location:\n");
+    print_location_km(r, 18);
 }
 
-static void Prim_RrL1_BcchSysParamReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned reason = body_u8(prim, state, 0);
-    Kel_printf(state, out, "reason = %s (0x%02X)\n", name_of(L1_bcch_sys_reason_names, reason), reason);
+static void Prim_RrL1_BcchSysParamReq_Parser(Rec& r) {
+    const unsigned reason = r.u8(0);
+    r.print("reason = %s (0x%02X)\n", name_of(L1_bcch_sys_reason_names, reason), reason);
 }
 
-static void Prim_RrL1_RateChangeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned rate = body_u8(prim, state, 0);
-    Kel_printf(state, out, "rate = %s (0x%02X)\n", name_of(L1_rate_change_names, rate), rate);
+static void Prim_RrL1_RateChangeReq_Parser(Rec& r) {
+    const unsigned rate = r.u8(0);
+    r.print("rate = %s (0x%02X)\n", name_of(L1_rate_change_names, rate), rate);
 }
 
-static void Prim_RrL1_PassiveGeoInfoReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const uint32_t get_info = body_le32(prim, state, 0);
+static void Prim_RrL1_PassiveGeoInfoReq_Parser(Rec& r) {
+    const uint32_t get_info = r.le32(0);
     if (get_info == 1) {
-        Kel_printf(state, out, "get_info = TRUE (0x%08X)\n", get_info);
+        r.print("get_info = TRUE (0x%08X)\n", get_info);
     } else {
-        Kel_printf(state, out, "get_info = FALSE (0x%08X)\n", get_info);
+        r.print("get_info = FALSE (0x%08X)\n", get_info);
     }
 }
 
-static void Prim_RrL1_ZtuLocationInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "ztu_location.x_coord = %d (4km)\n", static_cast<int16_t>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "ztu_location.y_coord = %d (4km)\n", static_cast<int16_t>(body_le16(prim, state, 2)));
-    Kel_printf(state, out, "ztu_location.z_coord = %d (4km)\n", static_cast<int16_t>(body_le16(prim, state, 4)));
+static void Prim_RrL1_ZtuLocationInd_Parser(Rec& r) {
+    r.print("ztu_location.x_coord = %d (4km)\n", static_cast<int16_t>(r.le16(0)));
+    r.print("ztu_location.y_coord = %d (4km)\n", static_cast<int16_t>(r.le16(2)));
+    r.print("ztu_location.z_coord = %d (4km)\n", static_cast<int16_t>(r.le16(4)));
 }
 
-PARSER_PRIM_T Prim_RrL1_Parsers[] = {
+const PARSER_PRIM_T Prim_RrL1_Parsers[] = {
     /* 000 */ {"RRPH_ACQ_MODE_REQ_PID", Prim_RrL1_AcqModeReq_Parser, 1},
     /* 001 */ {"RRPH_IDLE_MODE_REQ_PID", Prim_RrL1_IdleModeReq_Parser, 1},
     /* 002 */ {"RRPH_BCCH_SYS_PARAM_REQ_PID", Prim_RrL1_BcchSysParamReq_Parser, 1},

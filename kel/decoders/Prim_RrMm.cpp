@@ -1,7 +1,7 @@
 // RR_MM_INTER (26): radio-resource -> mobility-management primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* acc_denial_cause_names[] = {
     "UTIL_ACC_DENY_CAUSE_NONE",     "UTIL_ACC_DENY_CAUSE_UNUSED1",  "UTIL_ACC_DENY_CAUSE_UNUSED2",
@@ -23,84 +23,84 @@ static constexpr const char* rel_ind_names[] = {"RRMM_TYPE_LOWER_LAYER_FAILURE",
 static constexpr const char* sync_cause_names[] = {"UTIL_SYNC_CAUSE_MM_ESTABLISHED", "UTIL_SYNC_CAUSE_VOICE_CH_ASSIGNED",
                                             "UTIL_SYNC_CAUSE_CHANNEL_MODE_MODIFY", "UTIL_SYNC_CAUSE_INVALID_CH_TYPE"};
 
-static void Prim_RrMm_AbortInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned abort_type = body_u8(prim, state, 0);
-    const unsigned call_type = body_u8(prim, state, 1);
-    const unsigned denial = body_u8(prim, state, 2);
-    Kel_printf(state, out, "rrmm_abort_ind_type = %s (0x%02X)\n", name_of(Abort_cause_names, abort_type), abort_type);
-    Kel_printf(state, out, "call_type = %s (0x%02X)\n", name_of(Call_type_names, call_type), call_type);
-    Kel_printf(state, out, "access_denial_cause = %s (0x%02X)\n", name_of(acc_denial_cause_names, denial), denial);
+static void Prim_RrMm_AbortInd_Parser(Rec& r) {
+    const unsigned abort_type = r.u8(0);
+    const unsigned call_type = r.u8(1);
+    const unsigned denial = r.u8(2);
+    r.print("rrmm_abort_ind_type = %s (0x%02X)\n", name_of(Abort_cause_names, abort_type), abort_type);
+    r.print("call_type = %s (0x%02X)\n", name_of(Call_type_names, call_type), call_type);
+    r.print("access_denial_cause = %s (0x%02X)\n", name_of(acc_denial_cause_names, denial), denial);
 }
 
-static void Prim_RrMm_ActiveCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned trigger = body_u8(prim, state, 0);
-    Kel_printf(state, out, "lu_trigger_type = %s (0x%02X)\n", name_of(Lu_trigger_names, trigger), trigger);
+static void Prim_RrMm_ActiveCnf_Parser(Rec& r) {
+    const unsigned trigger = r.u8(0);
+    r.print("lu_trigger_type = %s (0x%02X)\n", name_of(Lu_trigger_names, trigger), trigger);
 }
 
 // Carries a downlink air-interface message, decoded with -p.
-static void Prim_RrMm_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_and_decode_ie_l3_msg(prim, out, state, 1);
+static void Prim_RrMm_DataInd_Parser(Rec& r) {
+    print_and_decode_ie_l3_msg(r, 1);
 }
 
-static void Prim_RrMm_EstCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned registration = body_u8(prim, state, 0);
-    Kel_printf(state, out, "registration_need = %s (0x%02X)\n", name_of(registration_names, registration),
-               registration);
-    Kel_printf(state, out, "attach_enabled_probability = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 2), "lac = %s\n", 2);
-    Kel_printf(state, out, "attach_enb_prob_avail = 0x%08X\n", body_le32(prim, state, 4));
-    if (body_u8(prim, state, 8)) {
-        Kel_printf(state, out, "lac_avail = true\n");
+static void Prim_RrMm_EstCnf_Parser(Rec& r) {
+    const unsigned registration = r.u8(0);
+    r.print("registration_need = %s (0x%02X)\n", name_of(registration_names, registration),
+            registration);
+    r.print("attach_enabled_probability = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
+    r.dump_hex(r.at(2), "lac = %s\n", 2);
+    r.print("attach_enb_prob_avail = 0x%08X\n", r.le32(4));
+    if (r.u8(8)) {
+        r.print("lac_avail = true\n");
     } else {
-        Kel_printf(state, out, "lac_avail = false\n");
+        r.print("lac_avail = false\n");
     }
-    const unsigned teleservice = body_u8(prim, state, 12);
-    Kel_printf(state, out, "teleservice_type = %s (0x%02X)\n", name_of(teleservice_names, teleservice), teleservice);
-    const unsigned denial = body_u8(prim, state, 13);
+    const unsigned teleservice = r.u8(12);
+    r.print("teleservice_type = %s (0x%02X)\n", name_of(teleservice_names, teleservice), teleservice);
+    const unsigned denial = r.u8(13);
     switch (denial) {
-        case 0: Kel_printf(state, out, "denial_cause = UTIL_ACC_DENY_CAUSE_NONE (0x%02X)\n", denial); break;
-        case 9: Kel_printf(state, out, "denial_cause = UTIL_ACCESS_GUARD_TIMER_EXP (0x%02X)\n", denial); break;
-        case 10: Kel_printf(state, out, "denial_cause = UTIL_PROTOCOL_ERROR (0x%02X)\n", denial); break;
-        case 11: Kel_printf(state, out, "denial_cause = UTIL_INSUFFICIENT_RESOURCES (0x%02X)\n", denial); break;
-        case 12: Kel_printf(state, out, "denial_cause = UTIL_SUBSCRIBER_PARAM_UNKNOWN (0x%02X)\n", denial); break;
-        case 13: Kel_printf(state, out, "denial_cause = UTIL_INDETERMINABLE_LOCATION (0x%02X)\n", denial); break;
-        case 14: Kel_printf(state, out, "denial_cause = UTIL_RESTRICTED_AREA (0x%02X)\n", denial); break;
-        case 15: Kel_printf(state, out, "denial_cause = UTIL_CAUSE_UNKNOWN (0x%02X)\n", denial); break;
-        default: Kel_printf(state, out, "denial_cause = ???? (0x%02X)\n", denial); break;
+        case 0: r.print("denial_cause = UTIL_ACC_DENY_CAUSE_NONE (0x%02X)\n", denial); break;
+        case 9: r.print("denial_cause = UTIL_ACCESS_GUARD_TIMER_EXP (0x%02X)\n", denial); break;
+        case 10: r.print("denial_cause = UTIL_PROTOCOL_ERROR (0x%02X)\n", denial); break;
+        case 11: r.print("denial_cause = UTIL_INSUFFICIENT_RESOURCES (0x%02X)\n", denial); break;
+        case 12: r.print("denial_cause = UTIL_SUBSCRIBER_PARAM_UNKNOWN (0x%02X)\n", denial); break;
+        case 13: r.print("denial_cause = UTIL_INDETERMINABLE_LOCATION (0x%02X)\n", denial); break;
+        case 14: r.print("denial_cause = UTIL_RESTRICTED_AREA (0x%02X)\n", denial); break;
+        case 15: r.print("denial_cause = UTIL_CAUSE_UNKNOWN (0x%02X)\n", denial); break;
+        default: r.print("denial_cause = ???? (0x%02X)\n", denial); break;
     }
 }
 
-static void Prim_RrMm_LocationUpdateTriggerInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_RrMm_ActiveCnf_Parser(prim, out, state);
+static void Prim_RrMm_LocationUpdateTriggerInd_Parser(Rec& r) {
+    Prim_RrMm_ActiveCnf_Parser(r);
 }
 
-static void Prim_RrMm_RelInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned rel_type = body_u8(prim, state, 0);
-    Kel_printf(state, out, "rrmm_rel_ind_type = %s (0x%02X)\n", name_of(rel_ind_names, rel_type), rel_type);
+static void Prim_RrMm_RelInd_Parser(Rec& r) {
+    const unsigned rel_type = r.u8(0);
+    r.print("rrmm_rel_ind_type = %s (0x%02X)\n", name_of(rel_ind_names, rel_type), rel_type);
 }
 
-static void Prim_RrMm_SyncInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned cause = body_u8(prim, state, 0);
-    Kel_printf(state, out, "pp_sync_cause = %s (0x%02X)\n", name_of(sync_cause_names, cause), cause);
-    Kel_printf(state, out, "pp_channel_mode = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+static void Prim_RrMm_SyncInd_Parser(Rec& r) {
+    const unsigned cause = r.u8(0);
+    r.print("pp_sync_cause = %s (0x%02X)\n", name_of(sync_cause_names, cause), cause);
+    r.print("pp_channel_mode = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
 }
 
-static void Prim_RrMm_ServStatusInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned beam_found = body_u8(prim, state, 0);
+static void Prim_RrMm_ServStatusInd_Parser(Rec& r) {
+    const unsigned beam_found = r.u8(0);
     if (beam_found) {
-        Kel_printf(state, out, "beam_found = TRUE (0x%08X)\n", beam_found);
+        r.print("beam_found = TRUE (0x%08X)\n", beam_found);
     } else {
-        Kel_printf(state, out, "beam_found = FALSE (0x%08X)\n", beam_found);
+        r.print("beam_found = FALSE (0x%08X)\n", beam_found);
     }
-    const unsigned refresh = body_u8(prim, state, 4);
+    const unsigned refresh = r.u8(4);
     if (refresh) {
-        Kel_printf(state, out, "mandatory_sys_param_refresh = TRUE (0x%08X)\n", refresh);
+        r.print("mandatory_sys_param_refresh = TRUE (0x%08X)\n", refresh);
     } else {
-        Kel_printf(state, out, "mandatory_sys_param_refresh = FALSE (0x%08X)\n", refresh);
+        r.print("mandatory_sys_param_refresh = FALSE (0x%08X)\n", refresh);
     }
 }
 
-PARSER_PRIM_T Prim_RrMm_Parsers[] = {
+const PARSER_PRIM_T Prim_RrMm_Parsers[] = {
     /* 000 */ {"RRMM_ABORT_IND_PID", Prim_RrMm_AbortInd_Parser, 1},
     /* 001 */ {"RRMM_ACTIVATE_CNF_PID", Prim_RrMm_ActiveCnf_Parser, 1},
     /* 002 */ {"RRMM_DATA_IND_PID", Prim_RrMm_DataInd_Parser, 1},

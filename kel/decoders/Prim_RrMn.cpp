@@ -1,29 +1,29 @@
 // RR_MN_INTER (31): radio-resource -> MN primitives.
 #include "parse_interfaces.h"
 #include "prim_tables.h"
-#include "rr_mm_shared.h"
+#include "air/rr_mm_shared.h"
 
 static constexpr const char* Mn_call_drop_states[] = {"PENDING_CALL_DROP_ACT", "PENDING_CALL_DROP_INACT"};
 
-static void Prim_RrMn_AdjAntennaInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "ant_status = %s\n", body_u8(prim, state, 0) == 1 ? "ROTATE_ANT" : "ORIENT_ANT");
+static void Prim_RrMn_AdjAntennaInd_Parser(Rec& r) {
+    r.print("ant_status = %s\n", r.u8(0) == 1 ? "ROTATE_ANT" : "ORIENT_ANT");
 }
 
-static void Prim_RrMn_PendingCallTermInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned drop_state = body_u8(prim, state, 0);
-    Kel_printf(state, out, "state = %s (0x%02X)\n", name_of(Mn_call_drop_states, drop_state), drop_state);
+static void Prim_RrMn_PendingCallTermInd_Parser(Rec& r) {
+    const unsigned drop_state = r.u8(0);
+    r.print("state = %s (0x%02X)\n", name_of(Mn_call_drop_states, drop_state), drop_state);
 }
 
-static void Prim_RrMn_MtCallFailedInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned abort_type = body_u8(prim, state, 0);
-    Kel_printf(state, out, "rrmm_abort_ind_type = %s (0x%02X)\n", name_of(Abort_cause_names, abort_type), abort_type);
+static void Prim_RrMn_MtCallFailedInd_Parser(Rec& r) {
+    const unsigned abort_type = r.u8(0);
+    r.print("rrmm_abort_ind_type = %s (0x%02X)\n", name_of(Abort_cause_names, abort_type), abort_type);
 }
 
-static void Prim_RrMn_SignalStrengthResp_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "signal_strength = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_RrMn_SignalStrengthResp_Parser(Rec& r) {
+    r.print("signal_strength = 0x%02X\n", static_cast<unsigned>(r.u8(0)));
 }
 
-PARSER_PRIM_T Prim_RrMn_Parsers[] = {
+const PARSER_PRIM_T Prim_RrMn_Parsers[] = {
     /* 000 */ {"RRMN_ADJ_ANTENNA_IND_PID", Prim_RrMn_AdjAntennaInd_Parser, 1},
     /* 001 */ {"RRMN_PENDING_CALL_TERM_IND_PID", Prim_RrMn_PendingCallTermInd_Parser, 1},
     /* 002 */ {"RRMN_MT_CALL_FAILED_IND_PID", Prim_RrMn_MtCallFailedInd_Parser, 1},

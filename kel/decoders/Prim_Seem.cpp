@@ -44,251 +44,251 @@ static constexpr const char* seem_chv_type_names[] = {"SIM_CHV0", "SIM_CHV1", "S
 // ---- Shared field printers ------------------------------------------------------------------
 
 // An element identifier: its device type (top byte) by name, then the whole identifier.
-static void print_element_id(const uint8_t* prim, char* out, ParseInfo* state, size_t off) {
-    const uint32_t id = body_le32(prim, state, off);
+static void print_element_id(Rec& r, size_t off) {
+    const uint32_t id = r.le32(off);
     const unsigned device = id >> 24;
-    Kel_printf(state, out, "DEVICE TYPE = %s (0x%02X)\n", name_of(seem_device_type_names, device), device);
-    Kel_printf(state, out, "element_id = 0x%08X\n", id);
+    r.print("DEVICE TYPE = %s (0x%02X)\n", name_of(seem_device_type_names, device), device);
+    r.print("element_id = 0x%08X\n", id);
 }
 
 // A 16-bit status field by name.
 template <size_t N>
-static void print_status16(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* label,
+static void print_status16(Rec& r, size_t off, const char* label,
                            const char* const (&names)[N]) {
-    const unsigned value = body_le16(prim, state, off);
-    Kel_printf(state, out, "%s = %s (0x%04X)\n", label, name_of(names, value), value);
+    const unsigned value = r.le16(off);
+    r.print("%s = %s (0x%04X)\n", label, name_of(names, value), value);
 }
 
-static void print_byte_hex(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* label) {
-    Kel_printf(state, out, "%s = 0x%02X\n", label, static_cast<unsigned>(body_u8(prim, state, off)));
+static void print_byte_hex(Rec& r, size_t off, const char* label) {
+    r.print("%s = 0x%02X\n", label, static_cast<unsigned>(r.u8(off)));
 }
 
 // count bytes from body offset off in hex; the dump stops at the end of the record whatever the count says.
-static void print_value(const uint8_t* prim, char* out, ParseInfo* state, size_t off, unsigned count,
-                        const char* format) KEL_DUMP_FORMAT(6);
-static void print_value(const uint8_t* prim, char* out, ParseInfo* state, size_t off, unsigned count,
+static void print_value(Rec& r, size_t off, unsigned count,
+                        const char* format) KEL_DUMP_FORMAT(4);
+static void print_value(Rec& r, size_t off, unsigned count,
                         const char* format) {
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), off), format, static_cast<int>(count));
+    r.dump_hex(r.at(off), format, static_cast<int>(count));
 }
 
 // A value whose length field is N: left out when N is 0.
-static void print_counted_value(const uint8_t* prim, char* out, ParseInfo* state, size_t len_off, size_t data_off,
-                                const char* format) KEL_DUMP_FORMAT(6);
-static void print_counted_value(const uint8_t* prim, char* out, ParseInfo* state, size_t len_off, size_t data_off,
+static void print_counted_value(Rec& r, size_t len_off, size_t data_off,
+                                const char* format) KEL_DUMP_FORMAT(4);
+static void print_counted_value(Rec& r, size_t len_off, size_t data_off,
                                 const char* format) {
-    const unsigned count = body_le16(prim, state, len_off);
-    if (count != 0) print_value(prim, out, state, data_off, count, format);
+    const unsigned count = r.le16(len_off);
+    if (count != 0) print_value(r, data_off, count, format);
 }
 
-// A PIN or key field: up to eight characters, ending early at a zero byte.
-static void print_pin(const uint8_t* prim, char* out, ParseInfo* state, size_t off, const char* label) {
-    char pin[9];
-    Kel_printf(state, out, "%s = %s\n", label, get_cstr(state, msg_advance(state, body_of(prim), off), pin, sizeof pin));
+// PIN and unblock-key fields are eight bytes, not text: shown in hex, cut at the end of the record.
+constexpr int PIN_BYTES = 8;
+
+static void print_chv_type(Rec& r, size_t off) {
+    const unsigned chv = r.u8(off);
+    r.print("seem_chv_type = %s (0x%02X)\n", name_of(seem_chv_type_names, chv), chv);
 }
 
-static void print_chv_type(const uint8_t* prim, char* out, ParseInfo* state, size_t off) {
-    const unsigned chv = body_u8(prim, state, off);
-    Kel_printf(state, out, "seem_chv_type = %s (0x%02X)\n", name_of(seem_chv_type_names, chv), chv);
-}
-
-static void print_bit_field_position(const uint8_t* prim, char* out, ParseInfo* state, size_t off) {
-    Kel_printf(state, out, "bit_offset = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, off)));
-    Kel_printf(state, out, "bit_length= 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, off + 2)));
+static void print_bit_field_position(Rec& r, size_t off) {
+    r.print("bit_offset = 0x%04X\n", static_cast<unsigned>(r.le16(off)));
+    r.print("bit_length= 0x%04X\n", static_cast<unsigned>(r.le16(off + 2)));
 }
 
 // ---- Activation and status ------------------------------------------------------------------
 
-static void Prim_SeemMmiActivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "pp_seem_sim_status", sim_card_status_names);
+static void Prim_SeemMmiActivateCnf_Parser(Rec& r) {
+    print_status16(r, 0, "pp_seem_sim_status", sim_card_status_names);
 }
-static void Prim_SeemMmiActivateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiActivateCnf_Parser(prim, out, state);
+static void Prim_SeemMmiActivateInd_Parser(Rec& r) {
+    Prim_SeemMmiActivateCnf_Parser(r);
 }
-static void Prim_SeemMmiDeactivateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiActivateCnf_Parser(prim, out, state);
-}
-
-static void Prim_MmiSeemDeactivateReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "pp_deactivate_type", seem_deact_type_names);
+static void Prim_SeemMmiDeactivateInd_Parser(Rec& r) {
+    Prim_SeemMmiActivateCnf_Parser(r);
 }
 
-static void Prim_SeemMmiSelfTestCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "pp_self_test_type", self_test_type_names);
+static void Prim_MmiSeemDeactivateReq_Parser(Rec& r) {
+    print_status16(r, 0, "pp_deactivate_type", seem_deact_type_names);
 }
 
-static void Prim_SeemMmiStatusCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "pp_seem_pin_result", sim_chv_status_names);
-    const unsigned options = body_le16(prim, state, 2);
+static void Prim_SeemMmiSelfTestCnf_Parser(Rec& r) {
+    print_status16(r, 0, "pp_self_test_type", self_test_type_names);
+}
+
+static void Prim_SeemMmiStatusCnf_Parser(Rec& r) {
+    print_status16(r, 0, "pp_seem_pin_result", sim_chv_status_names);
+    const unsigned options = r.le16(2);
     switch (options) {
-        case 0x0100: Kel_printf(state, out, "seem_sim_options = OPTION_PIN1 (0x%04X)\n", options); break;
-        case 0x0200: Kel_printf(state, out, "seem_sim_options = OPTION_PIN2 (0x%04X)\n", options); break;
-        case 0x0300: Kel_printf(state, out, "seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x%04X)\n", options); break;
-        default: Kel_printf(state, out, "seem_sim_options = UNKNOWN (0x%04X)\n", options); break;
+        case 0x0100: r.print("seem_sim_options = OPTION_PIN1 (0x%04X)\n", options); break;
+        case 0x0200: r.print("seem_sim_options = OPTION_PIN2 (0x%04X)\n", options); break;
+        case 0x0300: r.print("seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x%04X)\n", options); break;
+        default: r.print("seem_sim_options = UNKNOWN (0x%04X)\n", options); break;
     }
 }
-static void Prim_SeemMmiChangeChvCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiStatusCnf_Parser(prim, out, state);
+static void Prim_SeemMmiChangeChvCnf_Parser(Rec& r) {
+    Prim_SeemMmiStatusCnf_Parser(r);
 }
-static void Prim_SeemMmiDisableChvCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiStatusCnf_Parser(prim, out, state);
+static void Prim_SeemMmiDisableChvCnf_Parser(Rec& r) {
+    Prim_SeemMmiStatusCnf_Parser(r);
 }
-static void Prim_SeemMmiEnableChvCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiStatusCnf_Parser(prim, out, state);
+static void Prim_SeemMmiEnableChvCnf_Parser(Rec& r) {
+    Prim_SeemMmiStatusCnf_Parser(r);
 }
-static void Prim_SeemMmiVerifyChvCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiStatusCnf_Parser(prim, out, state);
+static void Prim_SeemMmiVerifyChvCnf_Parser(Rec& r) {
+    Prim_SeemMmiStatusCnf_Parser(r);
 }
-static void Prim_SeemMmiUnblockChvCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_SeemMmiStatusCnf_Parser(prim, out, state);
+static void Prim_SeemMmiUnblockChvCnf_Parser(Rec& r) {
+    Prim_SeemMmiStatusCnf_Parser(r);
 }
 
-static void Prim_SeemMmiMasterResetCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "pp_seem_write_status", seem_write_status_names);
+static void Prim_SeemMmiMasterResetCnf_Parser(Rec& r) {
+    print_status16(r, 0, "pp_seem_write_status", seem_write_status_names);
 }
 
 // ---- PIN (CHV) requests ---------------------------------------------------------------------
 
-static void Prim_MmiSeemEnableChvReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pin(prim, out, state, 0, "pp_seem_sim_pin");
+// Body: the PIN (or unblock key) at 0, a new PIN at 8 where there is one, the CHV type after them.
+constexpr size_t PIN_AT = 0, NEW_PIN_AT = 8;
+
+static void Prim_MmiSeemEnableChvReq_Parser(Rec& r) {
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
 }
-static void Prim_MmiSeemDisableChvReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pin(prim, out, state, 0, "pp_seem_sim_pin");
+static void Prim_MmiSeemDisableChvReq_Parser(Rec& r) {
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
 }
-static void Prim_MmiSeemVerifyChvReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pin(prim, out, state, 0, "pp_seem_sim_pin");
-    print_chv_type(prim, out, state, 8);
+static void Prim_MmiSeemVerifyChvReq_Parser(Rec& r) {
+    r.dump_hex(r.at(PIN_AT), "pp_seem_sim_pin = %s\n", PIN_BYTES);
+    print_chv_type(r, 8);
 }
-static void Prim_MmiSeemChangeChvReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pin(prim, out, state, 0, "pp_seem_old_sim_pin");
-    print_pin(prim, out, state, 8, "pp_seem_new_sim_pin");
-    print_chv_type(prim, out, state, 16);
+static void Prim_MmiSeemChangeChvReq_Parser(Rec& r) {
+    r.dump_hex(r.at(PIN_AT), "pp_seem_old_sim_pin = %s\n", PIN_BYTES);
+    r.dump_hex(r.at(NEW_PIN_AT), "pp_seem_new_sim_pin = %s\n", PIN_BYTES);
+    print_chv_type(r, 16);
 }
-static void Prim_MmiSeemUnblockChvReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_pin(prim, out, state, 0, "pp_seem_unblock_key");
-    print_pin(prim, out, state, 8, "pp_seem_new_sim_pin");
-    print_chv_type(prim, out, state, 16);
+static void Prim_MmiSeemUnblockChvReq_Parser(Rec& r) {
+    r.dump_hex(r.at(PIN_AT), "pp_seem_unblock_key = %s\n", PIN_BYTES);
+    r.dump_hex(r.at(NEW_PIN_AT), "pp_seem_new_sim_pin = %s\n", PIN_BYTES);
+    print_chv_type(r, 16);
 }
 
 // ---- Authentication -------------------------------------------------------------------------
 
-static void Prim_MmSeemAuthenticationReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_hex(prim, out, state, "rand = %s\n");
+static void Prim_MmSeemAuthenticationReq_Parser(Rec& r) {
+    r.dump_body_hex("rand = %s\n");
 }
 
-static void Prim_SeemMmAuthenticationCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "result", seem_common_status_names);
-    seem_print_rest(prim, out, state, 2, "sres_kc = %s\n");
+static void Prim_SeemMmAuthenticationCnf_Parser(Rec& r) {
+    print_status16(r, 0, "result", seem_common_status_names);
+    seem_print_rest(r, 2, "sres_kc = %s\n");
 }
 
 // ---- Elements, sub-fields and searches ------------------------------------------------------
 
-static void Prim_SeemStoreElementReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_byte_hex(prim, out, state, 4, "record_number");
-    print_byte_hex(prim, out, state, 5, "race_tag");
+static void Prim_SeemStoreElementReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_byte_hex(r, 4, "record_number");
+    print_byte_hex(r, 5, "race_tag");
     // The value is shown from byte 9; byte 8 is left out.
-    print_counted_value(prim, out, state, 6, 9, "element_value = %s\n");
+    print_counted_value(r, 6, 9, "element_value = %s\n");
 }
 
-static void Prim_SeemStoreElementCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "write_status", seem_write_status_names);
-    print_element_id(prim, out, state, 4);
-    print_byte_hex(prim, out, state, 8, "record_number");
-    print_byte_hex(prim, out, state, 9, "race_tag");
+static void Prim_SeemStoreElementCnf_Parser(Rec& r) {
+    print_status16(r, 0, "write_status", seem_write_status_names);
+    print_element_id(r, 4);
+    print_byte_hex(r, 8, "record_number");
+    print_byte_hex(r, 9, "race_tag");
 }
 
-static void Prim_SeemReadElementReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_byte_hex(prim, out, state, 4, "record_number");
-    print_byte_hex(prim, out, state, 5, "race_tag");
+static void Prim_SeemReadElementReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_byte_hex(r, 4, "record_number");
+    print_byte_hex(r, 5, "race_tag");
 }
 
-static void Prim_SeemReadElementCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "read_status", seem_read_status_names);
-    print_element_id(prim, out, state, 4);
-    print_byte_hex(prim, out, state, 8, "record_number");
-    print_byte_hex(prim, out, state, 9, "race_tag");
-    print_counted_value(prim, out, state, 10, 12, "element_value = %s\n");
+static void Prim_SeemReadElementCnf_Parser(Rec& r) {
+    print_status16(r, 0, "read_status", seem_read_status_names);
+    print_element_id(r, 4);
+    print_byte_hex(r, 8, "record_number");
+    print_byte_hex(r, 9, "race_tag");
+    print_counted_value(r, 10, 12, "element_value = %s\n");
 }
 
-static void Prim_SeemReadSubFieldReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_byte_hex(prim, out, state, 4, "record_number");
-    print_bit_field_position(prim, out, state, 6);
+static void Prim_SeemReadSubFieldReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_byte_hex(r, 4, "record_number");
+    print_bit_field_position(r, 6);
 }
 
-static void Prim_SeemReadSubFieldCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "read_status", seem_read_status_names);
-    print_element_id(prim, out, state, 4);
-    print_counted_value(prim, out, state, 8, 10, "element_value = %s\n");
+static void Prim_SeemReadSubFieldCnf_Parser(Rec& r) {
+    print_status16(r, 0, "read_status", seem_read_status_names);
+    print_element_id(r, 4);
+    print_counted_value(r, 8, 10, "element_value = %s\n");
 }
 
-static void Prim_SeemStoreSubFieldReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_byte_hex(prim, out, state, 4, "record_number");
-    print_bit_field_position(prim, out, state, 6);
-    seem_print_rest(prim, out, state, 10, "element_value = %s\n");
+static void Prim_SeemStoreSubFieldReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_byte_hex(r, 4, "record_number");
+    print_bit_field_position(r, 6);
+    seem_print_rest(r, 10, "element_value = %s\n");
 }
 
-static void Prim_SeemStoreSubFieldCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "write_status", seem_write_status_names);
-    print_element_id(prim, out, state, 4);
+static void Prim_SeemStoreSubFieldCnf_Parser(Rec& r) {
+    print_status16(r, 0, "write_status", seem_write_status_names);
+    print_element_id(r, 4);
 }
 
-static void Prim_SeemSeekReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_byte_hex(prim, out, state, 4, "record_number");
-    print_counted_value(prim, out, state, 6, 8, "pattern = %s\n");
+static void Prim_SeemSeekReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_byte_hex(r, 4, "record_number");
+    print_counted_value(r, 6, 8, "pattern = %s\n");
 }
 
-static void Prim_SeemSeekCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "seek_status", seem_seek_status_names);
-    print_element_id(prim, out, state, 4);
-    Kel_printf(state, out, "record_number = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 8)));
+static void Prim_SeemSeekCnf_Parser(Rec& r) {
+    print_status16(r, 0, "seek_status", seem_seek_status_names);
+    print_element_id(r, 4);
+    r.print("record_number = 0x%04X\n", static_cast<unsigned>(r.le16(8)));
 }
 
-static void Prim_SeemOperationReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_status16(prim, out, state, 4, "operation_type", seem_operation_type_names);
-    print_byte_hex(prim, out, state, 6, "record_number");
-    print_bit_field_position(prim, out, state, 8);
-    print_byte_hex(prim, out, state, 12, "race_tag");
-    seem_print_rest(prim, out, state, 14, "element_value = %s\n");
+static void Prim_SeemOperationReq_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_status16(r, 4, "operation_type", seem_operation_type_names);
+    print_byte_hex(r, 6, "record_number");
+    print_bit_field_position(r, 8);
+    print_byte_hex(r, 12, "race_tag");
+    seem_print_rest(r, 14, "element_value = %s\n");
 }
 
-static void Prim_SeemOperationCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
-    print_status16(prim, out, state, 4, "operation_status", seem_operation_status_names);
-    print_status16(prim, out, state, 6, "operation_type", seem_operation_type_names);
-    Kel_printf(state, out, "record_number = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 8)));
-    Kel_printf(state, out, "race_tag = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 10)));
-    print_counted_value(prim, out, state, 12, 14, "element_value = %s\n");
+static void Prim_SeemOperationCnf_Parser(Rec& r) {
+    print_element_id(r, 0);
+    print_status16(r, 4, "operation_status", seem_operation_status_names);
+    print_status16(r, 6, "operation_type", seem_operation_type_names);
+    r.print("record_number = 0x%04X\n", static_cast<unsigned>(r.le16(8)));
+    r.print("race_tag = 0x%04X\n", static_cast<unsigned>(r.le16(10)));
+    print_counted_value(r, 12, 14, "element_value = %s\n");
 }
 
 // ---- Cache and element status ---------------------------------------------------------------
 
-static void Prim_SeemDumpCacheCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "result", seem_common_status_names);
+static void Prim_SeemDumpCacheCnf_Parser(Rec& r) {
+    print_status16(r, 0, "result", seem_common_status_names);
 }
-static void Prim_SeemMmiLoadCacheCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "result", seem_common_status_names);
-}
-
-static void Prim_SeemElementStatusInfoReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_element_id(prim, out, state, 0);
+static void Prim_SeemMmiLoadCacheCnf_Parser(Rec& r) {
+    print_status16(r, 0, "result", seem_common_status_names);
 }
 
-static void Prim_SeemElementStatusInfoCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_status16(prim, out, state, 0, "get_info_status", seem_common_status_names);
-    print_element_id(prim, out, state, 4);
-    seem_print_rest(prim, out, state, 8, "status_info = %s\n");
+static void Prim_SeemElementStatusInfoReq_Parser(Rec& r) {
+    print_element_id(r, 0);
 }
 
-static void Prim_SeemMmiHistoricalDataCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    seem_print_answer_to_reset(prim, out, state, activate_status_names);
+static void Prim_SeemElementStatusInfoCnf_Parser(Rec& r) {
+    print_status16(r, 0, "get_info_status", seem_common_status_names);
+    print_element_id(r, 4);
+    seem_print_rest(r, 8, "status_info = %s\n");
 }
 
-PARSER_PRIM_T Prim_Seem_Parsers[] = {
+static void Prim_SeemMmiHistoricalDataCnf_Parser(Rec& r) {
+    seem_print_answer_to_reset(r, activate_status_names);
+}
+
+const PARSER_PRIM_T Prim_Seem_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"MMISEEM_ACTIVATE_REQ_PID", nullptr, 1},
     /* 002 */ {"SEEMMMI_ACTIVATE_CNF_PID", Prim_SeemMmiActivateCnf_Parser, 1},

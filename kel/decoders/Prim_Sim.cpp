@@ -16,12 +16,7 @@ static constexpr const char* sim_act_volt_names[] = {"SIM_ACTIVATE_AT_UNKNOWN_VO
                                                      "SIM_ACTIVATE_AT_5V"};
 static constexpr const char* sim_card_detect_names[] = {"SIM_INSERTED", "SIM_REMOVED"};
 
-// Instruction byte of a SIM command header.
-struct SimInstruction {
-    uint8_t code;
-    const char* text;
-};
-static constexpr SimInstruction sim_instruction_names[] = {
+static constexpr CodeName sim_instruction_names[] = {
     {0x04, "(INVALIDATE)\n"},     {0x20, "(VERIFY CHV)\n"},         {0x24, "(CHANGE CHV)\n"},
     {0x26, "(DISABLE CHV)\n"},    {0x28, "(ENABLE CHV)\n"},         {0x2C, "(UNBLOCK CHV)\n"},
     {0x32, "(INCREASE)\n"},       {0x44, "(REHABILITATE)\n"},       {0x88, "(RUN GSM ALGORITHM)\n"},
@@ -31,63 +26,60 @@ static constexpr SimInstruction sim_instruction_names[] = {
 };
 
 static const char* sim_instruction_name(unsigned code) {
-    for (const auto& row : sim_instruction_names) {
-        if (row.code == code) return row.text;
-    }
-    return "(UNKNOWN INSTRUCTION)\n";
+    return code_name(sim_instruction_names, code, "(UNKNOWN INSTRUCTION)\n");
 }
 
 // Who sent an instruction primitive: queues 20 and 21 belong to the security module. Then the
 // queue, function and event of the header.
-static void print_instruction_source(const uint8_t* prim, char* out, ParseInfo* state, const char* other_source) {
-    const unsigned qid = prim[6];
+static void print_instruction_source(Rec& r, const char* other_source) {
+    const unsigned qid = r.header(6);
     if (qid == 20 || qid == 21) {
-        Kel_printf(state, out, "PRIMITIVE SOURCE: SEEM\n");
+        r.print("PRIMITIVE SOURCE: SEEM\n");
     } else {
-        Kel_printf(state, out, "PRIMITIVE SOURCE: %s\n", other_source);
+        r.print("PRIMITIVE SOURCE: %s\n", other_source);
     }
-    Kel_printf(state, out, "\tqid = 0x%02X fid = 0x%02X event_id = 0x%02X\n", qid, static_cast<unsigned>(prim[7]),
-               static_cast<unsigned>(prim[8] & 0x0F));
+    r.print("\tqid = 0x%02X fid = 0x%02X event_id = 0x%02X\n", qid, static_cast<unsigned>(r.header(7)),
+            static_cast<unsigned>(r.header(8) & 0x0F));
 }
 
-static void Prim_SeemSim_SwitchActVoltReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned volt = body_u8(prim, state, 0);
-    Kel_printf(state, out, "activate_voltage = %s (0x%02X)\n", name_of(sim_act_volt_names, volt), volt);
+static void Prim_SeemSim_SwitchActVoltReq_Parser(Rec& r) {
+    const unsigned volt = r.u8(0);
+    r.print("activate_voltage = %s (0x%02X)\n", name_of(sim_act_volt_names, volt), volt);
 }
 
-static void Prim_SeemSim_InstructionReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_instruction_source(prim, out, state, "MMI-TRC");
+static void Prim_SeemSim_InstructionReq_Parser(Rec& r) {
+    print_instruction_source(r, "MMI-TRC");
     // The instruction name follows the header dump on the same line.
-    prim_print_bytes_hex(prim, out, state, body_of(prim), "command_header[] = %s", 5);
-    Kel_printf(state, out, "%s", sim_instruction_name(body_u8(prim, state, 1)));
-    const unsigned direction = body_u8(prim, state, 5);
-    Kel_printf(state, out, "data_direction = %s (0x%02X)\n", name_of(sim_data_direction_names, direction), direction);
-    seem_print_rest(prim, out, state, 6, "command_data[] = %s\n");
+    r.dump_hex(r.body(), "command_header[] = %s", 5);
+    r.print("%s", sim_instruction_name(r.u8(1)));
+    const unsigned direction = r.u8(5);
+    r.print("data_direction = %s (0x%02X)\n", name_of(sim_data_direction_names, direction), direction);
+    seem_print_rest(r, 6, "command_data[] = %s\n");
 }
 
-static void Prim_SeemSim_SleepConfigReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned config = body_u8(prim, state, 0);
-    Kel_printf(state, out, "sim_clock_turn_off = %s (0x%02X)\n", name_of(sim_clock_config_names, config), config);
+static void Prim_SeemSim_SleepConfigReq_Parser(Rec& r) {
+    const unsigned config = r.u8(0);
+    r.print("sim_clock_turn_off = %s (0x%02X)\n", name_of(sim_clock_config_names, config), config);
 }
 
-static void Prim_SimSeem_ActivateCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    seem_print_answer_to_reset(prim, out, state, sim_activate_status_names);
+static void Prim_SimSeem_ActivateCnf_Parser(Rec& r) {
+    seem_print_answer_to_reset(r, sim_activate_status_names);
 }
 
-static void Prim_SimSeem_InstructionCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_instruction_source(prim, out, state, "SIM");
-    const unsigned comm = body_u8(prim, state, 0);
-    Kel_printf(state, out, "comm_status = %s (0x%02X)\n", name_of(sim_comm_status_names, comm), comm);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 1), "status_words[] = %s\n", 2);
-    seem_print_rest(prim, out, state, 3, "resp_data[] = %s\n");
+static void Prim_SimSeem_InstructionCnf_Parser(Rec& r) {
+    print_instruction_source(r, "SIM");
+    const unsigned comm = r.u8(0);
+    r.print("comm_status = %s (0x%02X)\n", name_of(sim_comm_status_names, comm), comm);
+    r.dump_hex(r.at(1), "status_words[] = %s\n", 2);
+    seem_print_rest(r, 3, "resp_data[] = %s\n");
 }
 
-static void Prim_SimSeem_CardDetectInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned detect = body_u8(prim, state, 0);
-    Kel_printf(state, out, "card_detect = %s (0x%02X)\n", name_of(sim_card_detect_names, detect), detect);
+static void Prim_SimSeem_CardDetectInd_Parser(Rec& r) {
+    const unsigned detect = r.u8(0);
+    r.print("card_detect = %s (0x%02X)\n", name_of(sim_card_detect_names, detect), detect);
 }
 
-PARSER_PRIM_T Prim_Sim_Parsers[] = {
+const PARSER_PRIM_T Prim_Sim_Parsers[] = {
     /* 000 */ {"SIM_ACTIVATE_REQ_PID", nullptr, 1},
     /* 001 */ {"SIM_SWITCH_ACT_VOLT_REQ_PID", Prim_SeemSim_SwitchActVoltReq_Parser, 1},
     /* 002 */ {"UNDEFINED_SIM_PRIMITIVE", nullptr, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_TmCm_Parsers[] = {
+const PARSER_PRIM_T Prim_TmCm_Parsers[] = {
     /* 000 */ {"Empty_id_00", nullptr, 1},
     /* 001 */ {"Empty_id_01", nullptr, 1},
     /* 002 */ {"Empty_id_02", nullptr, 1},

@@ -24,17 +24,17 @@ static constexpr const char* Am_DAI_mode_names[] = {"AUD_DAI_MODE_NONE", "AUD_NO
                                                     "AUD_ACOUSTIC_DAI_MODE", "AUD_HOMING_DAI_MODE",
                                                     "AUD_MAX_DAI_MODE"};
 
-static void TpiAud_ManualTestCmd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned cmd = body_le16(prim, state, 0);
-    Kel_printf(state, out, "length = %d, manual_test_cmd = %s, data = 0x%04X\n", static_cast<int>(prim_size(prim)),
-               name_of(Am_manual_test_names, cmd), static_cast<unsigned>(body_le16(prim, state, 2)));
+static void TpiAud_ManualTestCmd_Parser(Rec& r) {
+    const unsigned cmd = r.le16(0);
+    r.print("length = %d, manual_test_cmd = %s, data = 0x%04X\n", static_cast<int>(r.size()),
+            name_of(Am_manual_test_names, cmd), static_cast<unsigned>(r.le16(2)));
 }
 
-static void TpiAud_SetDaiMode_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "DAI Mode = %s\n", name_of(Am_DAI_mode_names, body_u8(prim, state, 0)));
+static void TpiAud_SetDaiMode_Parser(Rec& r) {
+    r.print("DAI Mode = %s\n", name_of(Am_DAI_mode_names, r.u8(0)));
 }
 
-PARSER_PRIM_T Prim_TpiAud_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiAud_Parsers[] = {
     /* 000 */ {"TPIAUD_CHG_TEST_MODE_REQ_PID", nullptr, 1},
     /* 001 */ {"TPIAUD_CHG_IDLE_MODE_REQ_PID", nullptr, 1},
     /* 002 */ {"TPIAUD_DSP_RX_TEST_MSG_IND_PID", nullptr, 1},

@@ -6,12 +6,12 @@
 #include "prim_tables.h"
 #include "tpi_opcodes.h"
 
-static void Prim_TpiDpl_TxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned opcode = body_u8(prim, state, 0);
-    Kel_printf(state, out, "Opcode = %s (0x%02X)\n", tpi_opcodes[opcode], opcode);
+static void Prim_TpiDpl_TxMsg_Parser(Rec& r) {
+    const unsigned opcode = r.u8(0);
+    r.print("Opcode = %s (0x%02X)\n", tpi_opcodes[opcode], opcode);
 }
 
-PARSER_PRIM_T Prim_TpiDpl_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiDpl_Parsers[] = {
     /* 000 */ {"TPI_DPL_TX_MSG_PID", Prim_TpiDpl_TxMsg_Parser, 1},
     {"", nullptr, 0},
 };

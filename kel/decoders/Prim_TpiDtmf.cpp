@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_TpiDtmf_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiDtmf_Parsers[] = {
     /* 000 */ {"TPIDTMF_CHG_TEST_MODE_REQ_PID", nullptr, 1},
     /* 001 */ {"TPIDTMF_CHG_IDLE_MODE_REQ_PID", nullptr, 1},
     {"", nullptr, 0},

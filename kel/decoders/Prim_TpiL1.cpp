@@ -10,126 +10,126 @@ static constexpr const char* rx_path_strings[] = {
     "CONTINUOUS TRANSMIT ON",   "BURSTED TRANSMIT ON"};
 static constexpr const char* Util_call_type_names[] = {"UTIL_MOBILE_ORIG", "UTIL_MOBILE_TERM"};
 
-static unsigned byte_at(const uint8_t* prim, ParseInfo* state, size_t off) { return body_u8(prim, state, off); }
+static unsigned byte_at(Rec& r, size_t off) { return r.u8(off); }
 
 // Propagation delay, Doppler shift and rate that the test asks the physical layer to assume.
-static void print_timing_block(const uint8_t* prim, char* out, ParseInfo* state, size_t off) {
-    Kel_printf(state, out, "temp_info.prop_delay = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, off)));
-    Kel_printf(state, out, "temp_info.doppler = %ld\n",
-               static_cast<long>(static_cast<int32_t>(body_le32(prim, state, off + 4))));
-    Kel_printf(state, out, "temp_info.rate = 0x%02X\n", byte_at(prim, state, off + 8));
+static void print_timing_block(Rec& r, size_t off) {
+    r.print("temp_info.prop_delay = 0x%04X\n", static_cast<unsigned>(r.le16(off)));
+    r.print("temp_info.doppler = %ld\n",
+            static_cast<long>(static_cast<int32_t>(r.le32(off + 4))));
+    r.print("temp_info.rate = 0x%02X\n", byte_at(r, off + 8));
 }
 
-static void Prim_TpiL1_RingTestReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "frame_tick_pos = %d\n", static_cast<int>(body_le16(prim, state, 2)));
-    print_timing_block(prim, out, state, 4);
+static void Prim_TpiL1_RingTestReq_Parser(Rec& r) {
+    r.print("time_slot = 0x%02X\n", byte_at(r, 0));
+    r.print("frame_tick_pos = %d\n", static_cast<int>(r.le16(2)));
+    print_timing_block(r, 4);
 }
 
-static void Prim_TpiL1_UndirectedBcchReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "down_subband = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 1));
-    print_timing_block(prim, out, state, 4);
+static void Prim_TpiL1_UndirectedBcchReq_Parser(Rec& r) {
+    r.print("down_subband = 0x%02X\n", byte_at(r, 0));
+    r.print("time_slot = 0x%02X\n", byte_at(r, 1));
+    print_timing_block(r, 4);
 }
 
-static void Prim_TpiL1_AcqReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "sv_id = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 1));
-    Kel_printf(state, out, "beam_id = 0x%02X\n", byte_at(prim, state, 2));
-    Kel_printf(state, out, "up_subband = 0x%02X\n", byte_at(prim, state, 3));
-    Kel_printf(state, out, "freq_access = 0x%02X\n", byte_at(prim, state, 4));
-    Kel_printf(state, out, "random_id = 0x%02X\n", byte_at(prim, state, 5));
-    print_timing_block(prim, out, state, 8);
+static void Prim_TpiL1_AcqReq_Parser(Rec& r) {
+    r.print("sv_id = 0x%02X\n", byte_at(r, 0));
+    r.print("time_slot = 0x%02X\n", byte_at(r, 1));
+    r.print("beam_id = 0x%02X\n", byte_at(r, 2));
+    r.print("up_subband = 0x%02X\n", byte_at(r, 3));
+    r.print("freq_access = 0x%02X\n", byte_at(r, 4));
+    r.print("random_id = 0x%02X\n", byte_at(r, 5));
+    print_timing_block(r, 8);
 }
 
-static void Prim_TpiL1_DirectedBcchReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "down_subband = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 1));
-    Kel_printf(state, out, "random_id = 0x%02X\n", byte_at(prim, state, 2));
-    print_timing_block(prim, out, state, 4);
+static void Prim_TpiL1_DirectedBcchReq_Parser(Rec& r) {
+    r.print("down_subband = 0x%02X\n", byte_at(r, 0));
+    r.print("time_slot = 0x%02X\n", byte_at(r, 1));
+    r.print("random_id = 0x%02X\n", byte_at(r, 2));
+    print_timing_block(r, 4);
 }
 
-static void Prim_TpiL1_SwitchTchReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "up_subband = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 1));
-    Kel_printf(state, out, "down_subband = 0x%02X\n", byte_at(prim, state, 2));
-    Kel_printf(state, out, "freq_access = 0x%02X\n", byte_at(prim, state, 3));
-    print_timing_block(prim, out, state, 4);
+static void Prim_TpiL1_SwitchTchReq_Parser(Rec& r) {
+    r.print("up_subband = 0x%02X\n", byte_at(r, 0));
+    r.print("time_slot = 0x%02X\n", byte_at(r, 1));
+    r.print("down_subband = 0x%02X\n", byte_at(r, 2));
+    r.print("freq_access = 0x%02X\n", byte_at(r, 3));
+    print_timing_block(r, 4);
 }
 
-static void Prim_TpiL1_TchProcedureReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_TpiL1_SwitchTchReq_Parser(prim, out, state);
-    Kel_printf(state, out, "beam_id = %d\n", static_cast<int>(byte_at(prim, state, 17)));
+static void Prim_TpiL1_TchProcedureReq_Parser(Rec& r) {
+    Prim_TpiL1_SwitchTchReq_Parser(r);
+    r.print("beam_id = %d\n", static_cast<int>(byte_at(r, 17)));
 }
 
 // The switch request followed by eight handover candidates of four bytes each.
-static void Prim_TpiL1_SwitchTchWpmReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Prim_TpiL1_SwitchTchReq_Parser(prim, out, state);
+static void Prim_TpiL1_SwitchTchWpmReq_Parser(Rec& r) {
+    Prim_TpiL1_SwitchTchReq_Parser(r);
     for (unsigned i = 0; i < 8; ++i) {
         const size_t off = 16 + 4 * i;
-        Kel_printf(state, out, "candidate %u info\n", i);
-        Kel_printf(state, out, "  beam_id = %u\n", byte_at(prim, state, off));
-        Kel_printf(state, out, "  BCCH timeslot = %u (0=TS1/1=TS4)\n", byte_at(prim, state, off + 1));
-        Kel_printf(state, out, "  BCCH subband = %u\n", byte_at(prim, state, off + 2));
-        Kel_printf(state, out, "  SV status = %u (0=Intra/1=Inter)\n", byte_at(prim, state, off + 3));
+        r.print("candidate %u info\n", i);
+        r.print("  beam_id = %u\n", byte_at(r, off));
+        r.print("  BCCH timeslot = %u (0=TS1/1=TS4)\n", byte_at(r, off + 1));
+        r.print("  BCCH subband = %u\n", byte_at(r, off + 2));
+        r.print("  SV status = %u (0=Intra/1=Inter)\n", byte_at(r, off + 3));
     }
 }
 
-static void Prim_TpiL1_InterSvBcchReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "down_subband = 0x%02X\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = 0x%02X\n", byte_at(prim, state, 1));
-    Kel_printf(state, out, "beam_id = 0x%02X\n", byte_at(prim, state, 2));
+static void Prim_TpiL1_InterSvBcchReq_Parser(Rec& r) {
+    r.print("down_subband = 0x%02X\n", byte_at(r, 0));
+    r.print("time_slot = 0x%02X\n", byte_at(r, 1));
+    r.print("beam_id = 0x%02X\n", byte_at(r, 2));
 }
 
-static void Prim_TpiL1_OpenRxPathReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "%s\n", name_of(rx_path_strings, byte_at(prim, state, 0)));
+static void Prim_TpiL1_OpenRxPathReq_Parser(Rec& r) {
+    r.print("%s\n", name_of(rx_path_strings, byte_at(r, 0)));
 }
 
 // A DSP message: its length in bytes (big-endian) and the message as big-endian words; an odd
 // length still shows its last byte, in the high half of a last word.
-static void Prim_TpiL1_DspMsgReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned length = body_be16(prim, state, 0);
-    prim_print_dsp_msg(prim, out, state, msg_advance(state, body_of(prim), 2), "dsp_msg_ptr = %s\n",
-                       static_cast<int>((length + 1) / 2));
+static void Prim_TpiL1_DspMsgReq_Parser(Rec& r) {
+    const unsigned length = r.be16(0);
+    r.dump_be_words(r.at(2), "dsp_msg_ptr = %s\n",
+                    static_cast<int>((length + 1) / 2));
 }
 
-static void Prim_TpiL1_DspPayloadTestingReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "event_flag = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    prim_print_dsp_msg(prim, out, state, msg_advance(state, body_of(prim), 2), "dsp_msg_ptr = %s\n", 1);
+static void Prim_TpiL1_DspPayloadTestingReq_Parser(Rec& r) {
+    r.print("event_flag = 0x%04X\n", static_cast<unsigned>(r.le16(0)));
+    r.dump_be_words(r.at(2), "dsp_msg_ptr = %s\n", 1);
 }
 
-static void Prim_TpiL1_AcqProcedureReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "down_subband = %u\n", byte_at(prim, state, 0));
-    Kel_printf(state, out, "time_slot = %u\n", byte_at(prim, state, 1));
-    Kel_printf(state, out, "reason = %s\n", name_of(Util_call_type_names, byte_at(prim, state, 2)));
-    Kel_printf(state, out, "acq_class = %04X\n", static_cast<unsigned>(body_le16(prim, state, 4)));
-    Kel_printf(state, out, "frame_tick_pos = %d\n", static_cast<int>(body_le16(prim, state, 6)));
-    Kel_printf(state, out, "beam_id = %d\n", static_cast<int>(byte_at(prim, state, 8)));
-    Kel_printf(state, out, "ring_delay = 0x%04X\n", static_cast<unsigned>(body_le16(prim, state, 12)));
-    Kel_printf(state, out, "doppler = %ld\n", static_cast<long>(static_cast<int32_t>(body_le32(prim, state, 16))));
-    Kel_printf(state, out, "rate = 0x%02X\n", byte_at(prim, state, 20));
+static void Prim_TpiL1_AcqProcedureReq_Parser(Rec& r) {
+    r.print("down_subband = %u\n", byte_at(r, 0));
+    r.print("time_slot = %u\n", byte_at(r, 1));
+    r.print("reason = %s\n", name_of(Util_call_type_names, byte_at(r, 2)));
+    r.print("acq_class = %04X\n", static_cast<unsigned>(r.le16(4)));
+    r.print("frame_tick_pos = %d\n", static_cast<int>(r.le16(6)));
+    r.print("beam_id = %d\n", static_cast<int>(byte_at(r, 8)));
+    r.print("ring_delay = 0x%04X\n", static_cast<unsigned>(r.le16(12)));
+    r.print("doppler = %ld\n", static_cast<long>(static_cast<int32_t>(r.le32(16))));
+    r.print("rate = 0x%02X\n", byte_at(r, 20));
 }
 
-static void Prim_TpiL1_SyncReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "uplink_subband = %d\n", static_cast<int>(byte_at(prim, state, 0)));
-    Kel_printf(state, out, "downlink_subband = %d\n", static_cast<int>(byte_at(prim, state, 1)));
-    Kel_printf(state, out, "freq_access = %d\n", static_cast<int>(byte_at(prim, state, 2)));
-    Kel_printf(state, out, "crystal_net = %d\n", static_cast<int>(body_le16(prim, state, 4)));
-    Kel_printf(state, out, "random_id = %d\n", static_cast<int>(byte_at(prim, state, 6)));
-    Kel_printf(state, out, "time_slot = %d\n", static_cast<int>(byte_at(prim, state, 7)));
-    Kel_printf(state, out, "frame_tick_pos = %d\n", static_cast<int>(body_le16(prim, state, 8)));
-    print_timing_block(prim, out, state, 12);
+static void Prim_TpiL1_SyncReq_Parser(Rec& r) {
+    r.print("uplink_subband = %d\n", static_cast<int>(byte_at(r, 0)));
+    r.print("downlink_subband = %d\n", static_cast<int>(byte_at(r, 1)));
+    r.print("freq_access = %d\n", static_cast<int>(byte_at(r, 2)));
+    r.print("crystal_net = %d\n", static_cast<int>(r.le16(4)));
+    r.print("random_id = %d\n", static_cast<int>(byte_at(r, 6)));
+    r.print("time_slot = %d\n", static_cast<int>(byte_at(r, 7)));
+    r.print("frame_tick_pos = %d\n", static_cast<int>(r.le16(8)));
+    print_timing_block(r, 12);
 }
 
-static void Prim_TpiL1_IdleProcedureReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "reason = %d\n", static_cast<int>(byte_at(prim, state, 0)));
-    Kel_printf(state, out, "time_slot = %d\n", static_cast<int>(byte_at(prim, state, 1)));
-    Kel_printf(state, out, "frame_tick_pos = %d\n", static_cast<int>(body_le16(prim, state, 2)));
-    Kel_printf(state, out, "ignore_payload = %d\n", static_cast<int32_t>(body_le32(prim, state, 4)));
-    print_timing_block(prim, out, state, 8);
+static void Prim_TpiL1_IdleProcedureReq_Parser(Rec& r) {
+    r.print("reason = %d\n", static_cast<int>(byte_at(r, 0)));
+    r.print("time_slot = %d\n", static_cast<int>(byte_at(r, 1)));
+    r.print("frame_tick_pos = %d\n", static_cast<int>(r.le16(2)));
+    r.print("ignore_payload = %d\n", static_cast<int32_t>(r.le32(4)));
+    print_timing_block(r, 8);
 }
 
-PARSER_PRIM_T Prim_TpiL1_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiL1_Parsers[] = {
     /* 000 */ {"TPIPH_RING_SEARCH_REQ_PID", Prim_TpiL1_RingTestReq_Parser, 1},
     /* 001 */ {"TPIPH_RING_SCAN_REQ_PID", Prim_TpiL1_RingTestReq_Parser, 1},
     /* 002 */ {"TPIPH_RING_MONITOR_REQ_PID", Prim_TpiL1_RingTestReq_Parser, 1},

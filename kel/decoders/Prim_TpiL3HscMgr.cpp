@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_TpiL3HscMgr_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiL3HscMgr_Parsers[] = {
     /* 000 */ {"TPIL3HSCMGR_SHSR_PID", nullptr, 1},
     /* 001 */ {"TPIL3HSCMGR_EHSR_PID", nullptr, 1},
     /* 002 */ {"TPIL3HSCMGR_WHSD_PID", nullptr, 1},

@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_TpiTrctm_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiTrctm_Parsers[] = {
     /* 000 */ {"TPITRCTM_SET_TRCIF_DEBUG_REQ_PID", nullptr, 1},
     /* 001 */ {"TPITRCTM_UNSET_TRCIF_DEBUG_REQ_PID", nullptr, 1},
     /* 002 */ {"TPITRCTM_SET_TRCUI_DEBUG_REQ_PID", nullptr, 1},

@@ -5,15 +5,15 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-static void Prim_TpiUart_MsgInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_hex(prim, out, state, "msg  = %s\n");
+static void Prim_TpiUart_MsgInd_Parser(Rec& r) {
+    r.dump_body_hex("msg  = %s\n");
 }
 
 // Mode changes carry nothing worth printing.
-static void Prim_TpiUart_SetModeInd_Parser(const uint8_t*, char*, ParseInfo*) {}
-static void Prim_TpiUart_EndModeInd_Parser(const uint8_t*, char*, ParseInfo*) {}
+static void Prim_TpiUart_SetModeInd_Parser(Rec&) {}
+static void Prim_TpiUart_EndModeInd_Parser(Rec&) {}
 
-PARSER_PRIM_T Prim_TpiUart_Parsers[] = {
+const PARSER_PRIM_T Prim_TpiUart_Parsers[] = {
     /* 000 */ {"TPI_UART_MSG_IND_PID", Prim_TpiUart_MsgInd_Parser, 1},
     /* 001 */ {"TPI_UART_SET_MODE_IND_PID", Prim_TpiUart_SetModeInd_Parser, 1},
     /* 002 */ {"TPI_UART_END_MODE_IND_PID", Prim_TpiUart_EndModeInd_Parser, 1},

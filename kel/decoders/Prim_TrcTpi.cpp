@@ -6,11 +6,11 @@
 #include "prim_tables.h"
 #include "trc_shared.h"
 
-static void Prim_TrcTpi_RxMsg_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    trc_print_rx_msg(prim, out, state);
+static void Prim_TrcTpi_RxMsg_Parser(Rec& r) {
+    trc_print_rx_msg(r);
 }
 
-PARSER_PRIM_T Prim_TrcTpi_Parsers[] = {
+const PARSER_PRIM_T Prim_TrcTpi_Parsers[] = {
     /* 000 */ {"TRCTPI_RX_MSG_PID", Prim_TrcTpi_RxMsg_Parser, 1},
     {"", nullptr, 0},
 };

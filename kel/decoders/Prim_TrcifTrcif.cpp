@@ -7,12 +7,12 @@
 
 static constexpr const char* wakeup_type_names[] = {"TRCIF_WAKEUP_OFF", "TRCIF_WAKEUP_ON"};
 
-static void Prim_TrcifTrcif_WakeupIndParser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned type = body_u8(prim, state, 0);
-    Kel_printf(state, out, "wakeup_type = %s (0x%02x)\n", name_of(wakeup_type_names, type), type);
+static void Prim_TrcifTrcif_WakeupIndParser(Rec& r) {
+    const unsigned type = r.u8(0);
+    r.print("wakeup_type = %s (0x%02x)\n", name_of(wakeup_type_names, type), type);
 }
 
-PARSER_PRIM_T Prim_TrcifTrcif_Parsers[] = {
+const PARSER_PRIM_T Prim_TrcifTrcif_Parsers[] = {
     /* 000 */ {"TRCIFTRCIF_TX_DATA_COMP_PID", nullptr, 1},
     /* 001 */ {"TRCIFTRCIF_TIMER_START_REQ_PID", nullptr, 1},
     /* 002 */ {"TRCIFTRCIF_TIMER_STOP_REQ_PID", nullptr, 1},

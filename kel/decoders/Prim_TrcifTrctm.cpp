@@ -22,77 +22,77 @@ static constexpr const char* mode_names[] = {"IDLE", "CLEAR", "SECURE"};
 static constexpr const char* tone_request_type_names[] = {"TONE_STOP", "TONE_START"};
 static constexpr const char* step_direction_names[] = {"UP", "DOWN"};
 
-static unsigned packet_u8(const ParseInfo* state, const uint8_t* packet, size_t off) {
-    return get_u8_at(state, packet, off);
+static unsigned packet_u8(const Rec& r, const uint8_t* packet, size_t off) {
+    return r.u8_at(packet, off);
 }
 
 template <size_t N>
-static void print_packet_name(char* out, ParseInfo* state, const uint8_t* packet, size_t off, const char* label,
+static void print_packet_name(Rec& r, const uint8_t* packet, size_t off, const char* label,
                               const char* const (&names)[N]) {
-    const unsigned value = packet_u8(state, packet, off);
-    Kel_printf(state, out, "%s = %s (0x%02X)\n", label, name_of(names, value), value);
+    const unsigned value = packet_u8(r, packet, off);
+    r.print("%s = %s (0x%02X)\n", label, name_of(names, value), value);
 }
 
-static void Prim_ParserUtils_ActivateReqParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "language = %02X\n", packet_u8(state, packet, 2));
-    print_packet_name(out, state, packet, 3, "keytone_state", keytone_state_names);
-    print_packet_name(out, state, packet, 4, "mute_state", ism_activate_req_mute_state_names);
-    print_packet_name(out, state, packet, 5, "first_ISM_detect", first_ism_detect_names);
+static void Prim_ParserUtils_ActivateReqParser(const uint8_t* packet, Rec& r) {
+    r.print("language = %02X\n", packet_u8(r, packet, 2));
+    print_packet_name(r, packet, 3, "keytone_state", keytone_state_names);
+    print_packet_name(r, packet, 4, "mute_state", ism_activate_req_mute_state_names);
+    print_packet_name(r, packet, 5, "first_ISM_detect", first_ism_detect_names);
 }
 
-static void Prim_ParserUtils_KeypressIndParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "key_value = 0x%02X\n", packet_u8(state, packet, 2));
-    print_packet_name(out, state, packet, 3, "key_state", key_state_names);
+static void Prim_ParserUtils_KeypressIndParser(const uint8_t* packet, Rec& r) {
+    r.print("key_value = 0x%02X\n", packet_u8(r, packet, 2));
+    print_packet_name(r, packet, 3, "key_state", key_state_names);
 }
 
-static void Prim_ParserUtils_SecureMmiReqParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    const unsigned mode = packet_u8(state, packet, 2);
-    Kel_printf(state, out, "mode = %s (%02X)\n", name_of(mode_names, mode), mode);
+static void Prim_ParserUtils_SecureMmiReqParser(const uint8_t* packet, Rec& r) {
+    const unsigned mode = packet_u8(r, packet, 2);
+    r.print("mode = %s (%02X)\n", name_of(mode_names, mode), mode);
 }
 
-static void Prim_ParserUtils_SecureMmiCnfParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    print_packet_name(out, state, packet, 2, "mode", mode_names);
+static void Prim_ParserUtils_SecureMmiCnfParser(const uint8_t* packet, Rec& r) {
+    print_packet_name(r, packet, 2, "mode", mode_names);
 }
 
 // The display text runs to its zero byte, or to the end of the record when none comes first.
-static void Prim_ParserUtils_DisplayReqParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    print_packet_name(out, state, packet, 2, "picture_ID", picture_id_names);
-    print_packet_name(out, state, packet, 3, "prompt_ID", prompt_id_names);
+static void Prim_ParserUtils_DisplayReqParser(const uint8_t* packet, Rec& r) {
+    print_packet_name(r, packet, 2, "picture_ID", picture_id_names);
+    print_packet_name(r, packet, 3, "prompt_ID", prompt_id_names);
     char text[MAX_BODY_SIZE + 1];
-    Kel_printf(state, out, "ASCII_chars = %s \n", get_cstr(state, msg_advance(state, packet, 4), text, sizeof text));
+    r.print("ASCII_chars = %s \n", r.cstr(r.advance(packet, 4), text, sizeof text));
 }
 
-static void Prim_ParserUtils_ToneIndParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    print_packet_name(out, state, packet, 2, "request_type", tone_request_type_names);
-    Kel_printf(state, out, "tone_type = %d\n", static_cast<int>(packet_u8(state, packet, 3)));
+static void Prim_ParserUtils_ToneIndParser(const uint8_t* packet, Rec& r) {
+    print_packet_name(r, packet, 2, "request_type", tone_request_type_names);
+    r.print("tone_type = %d\n", static_cast<int>(packet_u8(r, packet, 3)));
 }
 
-static void Prim_ParserUtils_MuteChgIndParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    print_packet_name(out, state, packet, 2, "mute_state", ism_mute_chg_ind_mute_state_names);
+static void Prim_ParserUtils_MuteChgIndParser(const uint8_t* packet, Rec& r) {
+    print_packet_name(r, packet, 2, "mute_state", ism_mute_chg_ind_mute_state_names);
 }
 
-static void Prim_ParserUtils_VolChgIndParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    print_packet_name(out, state, packet, 2, "step_direction", step_direction_names);
+static void Prim_ParserUtils_VolChgIndParser(const uint8_t* packet, Rec& r) {
+    print_packet_name(r, packet, 2, "step_direction", step_direction_names);
 }
 
-static void Prim_ParserUtils_StatusIndParser(const uint8_t* packet, char* out, ParseInfo* state) {
-    const unsigned status = packet_u8(state, packet, 2);
+static void Prim_ParserUtils_StatusIndParser(const uint8_t* packet, Rec& r) {
+    const unsigned status = packet_u8(r, packet, 2);
     if (status & 0x01) {
-        Kel_printf(state, out, "call_state = active\n");
+        r.print("call_state = active\n");
     } else {
-        Kel_printf(state, out, "call_state = idle\n");
+        r.print("call_state = idle\n");
     }
     if (status & 0x02) {
-        Kel_printf(state, out, "first_ISM_detect = TRUE\n");
+        r.print("first_ISM_detect = TRUE\n");
     } else {
-        Kel_printf(state, out, "first_ISM_detect = FALSE\n");
+        r.print("first_ISM_detect = FALSE\n");
     }
 }
 
 struct IsmPrimRow {
     uint8_t id;
     const char* name;
-    PrimParser fields;  // nullptr: the primitive has no fields
+    void (*fields)(const uint8_t* packet, Rec& r);  // nullptr: the primitive has no fields
 };
 
 static constexpr IsmPrimRow ism_prim_id_name[] = {
@@ -125,46 +125,46 @@ static constexpr IsmPrimRow ism_prim_id_name[] = {
 };
 
 // Names the ISM primitive of an RSLIP packet and prints its fields.
-void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, char* out, ParseInfo* state) {
-    const unsigned id = packet_u8(state, packet, 0);
+void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, Rec& r) {
+    const unsigned id = packet_u8(r, packet, 0);
     for (const auto& row : ism_prim_id_name) {
         if (row.id != id) continue;
-        Kel_printf(state, out, "ism_prim_id = %s  (0x%02X)\n", row.name, id);
-        Kel_printf(state, out, "length = %d\n", static_cast<int>(packet_u8(state, packet, 1)));
-        if (row.fields) row.fields(packet, out, state);
+        r.print("ism_prim_id = %s  (0x%02X)\n", row.name, id);
+        r.print("length = %d\n", static_cast<int>(packet_u8(r, packet, 1)));
+        if (row.fields) row.fields(packet, r);
         return;
     }
-    Kel_printf(state, out, "ism_prim_id = UNKNOWN!! (0x%02X)\n", id);
+    r.print("ism_prim_id = UNKNOWN!! (0x%02X)\n", id);
 }
 
 // ---- Link primitives ------------------------------------------------------------------------
 
-static void Prim_TrcifTrctm_ParserSigDefCnf(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "msg_length = %d \n", static_cast<int>(prim_size(prim)));
-    Kel_printf(state, out, "Signal Number = %d \n", static_cast<int>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "Status = %d \n", static_cast<int32_t>(body_le32(prim, state, 2)));
+static void Prim_TrcifTrctm_ParserSigDefCnf(Rec& r) {
+    r.print("msg_length = %d \n", static_cast<int>(r.size()));
+    r.print("Signal Number = %d \n", static_cast<int>(r.le16(0)));
+    r.print("Status = %d \n", static_cast<int32_t>(r.le32(2)));
 }
 
-static void Prim_TrcifTrctm_ParserActCnf(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "msg_length = %d \n", static_cast<int>(prim_size(prim)));
-    Kel_printf(state, out, "Status = %d \n", static_cast<int32_t>(body_le32(prim, state, 0)));
-    Kel_printf(state, out, "Trc_Type in ATR = %d \n", static_cast<int>(body_u8(prim, state, 9)));
+static void Prim_TrcifTrctm_ParserActCnf(Rec& r) {
+    r.print("msg_length = %d \n", static_cast<int>(r.size()));
+    r.print("Status = %d \n", static_cast<int32_t>(r.le32(0)));
+    r.print("Trc_Type in ATR = %d \n", static_cast<int>(r.u8(9)));
 }
 
-static void Prim_TrcifTrctm_ParserGenFunc(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "Status/Reason = %d \n", static_cast<int32_t>(body_le32(prim, state, 0)));
+static void Prim_TrcifTrctm_ParserGenFunc(Rec& r) {
+    r.print("Status/Reason = %d \n", static_cast<int32_t>(r.le32(0)));
 }
 
 // With -ism the body is an RSLIP packet, decoded field by field; otherwise it is dumped.
-static void Prim_TrcifTrctm_ParserDataInd(const uint8_t* prim, char* out, ParseInfo* state) {
-    if (state->ism_mode) {
-        Prim_ParserUtils_ParseRslipDataPacket(body_of(prim), out, state);
+static void Prim_TrcifTrctm_ParserDataInd(Rec& r) {
+    if (r.opt().ism_mode) {
+        Prim_ParserUtils_ParseRslipDataPacket(r.body(), r);
     } else {
-        prim_print_data_hex(prim, out, state, "Incoming_Data_From_Trc = %s\n");
+        r.dump_body_hex("Incoming_Data_From_Trc = %s\n");
     }
 }
 
-PARSER_PRIM_T Prim_TrcifTrctm_Parsers[] = {
+const PARSER_PRIM_T Prim_TrcifTrctm_Parsers[] = {
     /* 000 */ {"TRCIFTRCTM_SIG_DEF_CNF_PID", Prim_TrcifTrctm_ParserSigDefCnf, 1},
     /* 001 */ {"TRCIFTRCTM_ACTIVATE_CNF_PID (TRCIF_ACTIVATE_CNF_ID)", Prim_TrcifTrctm_ParserActCnf, 1},
     /* 002 */ {"TRCIFTRCTM_DEACTIVATE_CNF_PID (TRCIF_DEACTIVATE_CNF_ID)", Prim_TrcifTrctm_ParserGenFunc, 1},

@@ -6,39 +6,39 @@
 #include "prim_tables.h"
 #include "trc_shared.h"
 
-static void print_msg_length(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "msg_length = %d \n", static_cast<int>(prim_size(prim)));
+static void print_msg_length(Rec& r) {
+    r.print("msg_length = %d \n", static_cast<int>(r.size()));
 }
 
-static void Prim_TrcifTrctm_ParserSigDefReq(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_msg_length(prim, out, state);
-    Kel_printf(state, out, "Signal Number = 0x%04X \n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "Forward_address Qid = 0x%02X \n", static_cast<unsigned>(body_u8(prim, state, 2)));
-    Kel_printf(state, out, "forward_primitive_type = 0x%04X \n", static_cast<unsigned>(body_le16(prim, state, 6)));
+static void Prim_TrcifTrctm_ParserSigDefReq(Rec& r) {
+    print_msg_length(r);
+    r.print("Signal Number = 0x%04X \n", static_cast<unsigned>(r.le16(0)));
+    r.print("Forward_address Qid = 0x%02X \n", static_cast<unsigned>(r.u8(2)));
+    r.print("forward_primitive_type = 0x%04X \n", static_cast<unsigned>(r.le16(6)));
 }
 
-static void Prim_TrcifTrctm_ParserSendSigReq(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_msg_length(prim, out, state);
-    Kel_printf(state, out, "Signal Number = 0x%04X \n", static_cast<unsigned>(body_le16(prim, state, 0)));
-    Kel_printf(state, out, "Optional Data = 0x%04X \n", static_cast<unsigned>(body_le16(prim, state, 2)));
+static void Prim_TrcifTrctm_ParserSendSigReq(Rec& r) {
+    print_msg_length(r);
+    r.print("Signal Number = 0x%04X \n", static_cast<unsigned>(r.le16(0)));
+    r.print("Optional Data = 0x%04X \n", static_cast<unsigned>(r.le16(2)));
 }
 
-static void Prim_TrcifTrctm_ParserOpenReq(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_msg_length(prim, out, state);
-    Kel_printf(state, out, "Forward_address Qid = 0x%02X \n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_TrcifTrctm_ParserOpenReq(Rec& r) {
+    print_msg_length(r);
+    r.print("Forward_address Qid = 0x%02X \n", static_cast<unsigned>(r.u8(0)));
 }
 
 // With -ism the body is an RSLIP packet, decoded field by field; otherwise it is dumped.
-static void Prim_TrctmTrcif_ParserDataReq(const uint8_t* prim, char* out, ParseInfo* state) {
-    print_msg_length(prim, out, state);
-    if (state->ism_mode) {
-        Prim_ParserUtils_ParseRslipDataPacket(body_of(prim), out, state);
+static void Prim_TrctmTrcif_ParserDataReq(Rec& r) {
+    print_msg_length(r);
+    if (r.opt().ism_mode) {
+        Prim_ParserUtils_ParseRslipDataPacket(r.body(), r);
     } else {
-        prim_print_data_hex(prim, out, state, "OutGoing_Data_To_TRC = %s\n");
+        r.dump_body_hex("OutGoing_Data_To_TRC = %s\n");
     }
 }
 
-PARSER_PRIM_T Prim_TrctmTrcif_Parsers[] = {
+const PARSER_PRIM_T Prim_TrctmTrcif_Parsers[] = {
     /* 000 */ {"TRCTMTRCIF_SIG_DEF_REQ_PID", Prim_TrcifTrctm_ParserSigDefReq, 1},
     /* 001 */ {"TRCTMTRCIF_SEND_SIG_REQ_PID", Prim_TrcifTrctm_ParserSendSigReq, 1},
     /* 002 */ {"TRCTMTRCIF_ACTIVATE_REQ_PID (TRCIF_ACTIVATE_REQ_ID)", nullptr, 1},

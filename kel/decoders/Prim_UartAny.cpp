@@ -2,7 +2,7 @@
 #include "parse_interfaces.h"
 #include "prim_tables.h"
 
-PARSER_PRIM_T Prim_UartAny_Parsers[] = {
+const PARSER_PRIM_T Prim_UartAny_Parsers[] = {
     /* 000 */ {"UART_ANY_ISM_FLOW_CONTROL_LOSS_IND_PID", nullptr, 1},
     {"", nullptr, 0},
 };

@@ -8,25 +8,25 @@
 
 static constexpr const char* df_mode_names[] = {"UART_DATA_FAX_MODE", "UART_TEST_MODE"};
 
-static void Prim_UartAtc_CmdRxInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    prim_print_data_char(prim, out, state, "data = %s\n");
+static void Prim_UartAtc_CmdRxInd_Parser(Rec& r) {
+    r.dump_body_chars("data = %s\n");
 }
 
-static void Prim_UartAtc_ErrorInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "error = 0x%02X)\n", static_cast<unsigned>(body_u8(prim, state, 0)));
+static void Prim_UartAtc_ErrorInd_Parser(Rec& r) {
+    r.print("error = 0x%02X)\n", static_cast<unsigned>(r.u8(0)));
 }
 
-static void Prim_UartAtc_DtrChangeStateInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned status = body_u8(prim, state, 0);
-    Kel_printf(state, out, "status = %s (0x%02X)\n", name_of(df_value_names, status), status);
+static void Prim_UartAtc_DtrChangeStateInd_Parser(Rec& r) {
+    const unsigned status = r.u8(0);
+    r.print("status = %s (0x%02X)\n", name_of(df_value_names, status), status);
 }
 
-static void Prim_UartAtc_ChgModeInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned mode = body_u8(prim, state, 0);
-    Kel_printf(state, out, "mode = %s (0x%02X)\n", name_of(df_mode_names, mode), mode);
+static void Prim_UartAtc_ChgModeInd_Parser(Rec& r) {
+    const unsigned mode = r.u8(0);
+    r.print("mode = %s (0x%02X)\n", name_of(df_mode_names, mode), mode);
 }
 
-PARSER_PRIM_T Prim_UartAtc_Parsers[] = {
+const PARSER_PRIM_T Prim_UartAtc_Parsers[] = {
     /* 000 */ {"UARTATC_CMD_RX_IND_PID", Prim_UartAtc_CmdRxInd_Parser, 1},
     /* 001 */ {"UARTATC_ABORT_RX_IND_PID", nullptr, 1},
     /* 002 */ {"UARTATC_ESCAPE_RX_IND_PID", nullptr, 1},

@@ -6,100 +6,100 @@
 static constexpr const char* selection_types[] = {"MATCH_ANY_EVENTS", "MATCH_ALL_EVENTS", "MATCH_ANY_DEVICES",
                                                   "MATCH_ALL_DEVICES"};
 
-static void Prim_WorldBic_InitIntelligentCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "device emul bmap = 0x%08X\n", body_le32(prim, state, 0));
-    Kel_printf(state, out, "prim groups bmap = 0x%08X\n", body_le32(prim, state, 4));
-    Kel_printf(state, out, "frame count = %02d\n", body_le16(prim, state, 8));
-    Kel_printf(state, out, "software version = %03d.%03d\n", body_u8(prim, state, 10), body_u8(prim, state, 11));
+static void Prim_WorldBic_InitIntelligentCnf_Parser(Rec& r) {
+    r.print("device emul bmap = 0x%08X\n", r.le32(0));
+    r.print("prim groups bmap = 0x%08X\n", r.le32(4));
+    r.print("frame count = %02d\n", r.le16(8));
+    r.print("software version = %03d.%03d\n", r.u8(10), r.u8(11));
 }
 
-static void Prim_WorldBic_MuteHsMicReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "dsc_address =  0x%02X\n", body_u8(prim, state, 0));
-    const unsigned mute = body_u8(prim, state, 2);
+static void Prim_WorldBic_MuteHsMicReq_Parser(Rec& r) {
+    r.print("dsc_address =  0x%02X\n", r.u8(0));
+    const unsigned mute = r.u8(2);
     if (mute == 1) {
-        Kel_printf(state, out, "mute state = UNMUTE (0x01)\n");
+        r.print("mute state = UNMUTE (0x01)\n");
     } else {
-        Kel_printf(state, out, "mute state = MUTE (0x%02X)\n", mute);
+        r.print("mute state = MUTE (0x%02X)\n", mute);
     }
 }
 
-static void Prim_WorldBic_SetCtlByteReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "control byte image = 0x%2X\n", body_u8(prim, state, 0));
+static void Prim_WorldBic_SetCtlByteReq_Parser(Rec& r) {
+    r.print("control byte image = 0x%2X\n", r.u8(0));
 }
 
 // Each address is a piece of its own, and the last one leaves the line open.
-static void Prim_WorldBic_AssignFleetAddrReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "# of periph to assign = %02d\n", body_u8(prim, state, 0));
-    Kel_printf(state, out, "periph DSC addresses = ");
-    for (size_t i = 1; i <= 7; ++i) Kel_printf(state, out, "%02d ", body_u8(prim, state, i));
+static void Prim_WorldBic_AssignFleetAddrReq_Parser(Rec& r) {
+    r.print("# of periph to assign = %02d\n", r.u8(0));
+    r.print("periph DSC addresses = ");
+    for (size_t i = 1; i <= 7; ++i) r.print("%02d ", r.u8(i));
 }
 
-static void Prim_WorldBic_ReleaseFleetAddrReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "fleet address = %02d\n", body_u8(prim, state, 0));
+static void Prim_WorldBic_ReleaseFleetAddrReq_Parser(Rec& r) {
+    r.print("fleet address = %02d\n", r.u8(0));
 }
 
-static void Prim_WorldBic_AssignTimeslotReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "DSC peripheral = %02d\n", body_u8(prim, state, 0));
-    Kel_printf(state, out, "TS allocation type = %s\n", name_of(timeslot_names, body_u8(prim, state, 1)));
+static void Prim_WorldBic_AssignTimeslotReq_Parser(Rec& r) {
+    r.print("DSC peripheral = %02d\n", r.u8(0));
+    r.print("TS allocation type = %s\n", name_of(timeslot_names, r.u8(1)));
 }
 
-static void Prim_WorldBic_GetAttachedDevicesReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "low product ID = %05d\n", body_le16(prim, state, 0));
-    Kel_printf(state, out, "hi product ID = %05d\n", body_le16(prim, state, 2));
+static void Prim_WorldBic_GetAttachedDevicesReq_Parser(Rec& r) {
+    r.print("low product ID = %05d\n", r.le16(0));
+    r.print("hi product ID = %05d\n", r.le16(2));
 }
 
-static void Prim_WorldBic_DumbDataReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "register select = %02d\n", body_u8(prim, state, 0));
-    Kel_printf(state, out, "dsc address = %02d\n", body_u8(prim, state, 1));
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 2), "TX dump truck = 0x%s\n", 6);
+static void Prim_WorldBic_DumbDataReq_Parser(Rec& r) {
+    r.print("register select = %02d\n", r.u8(0));
+    r.print("dsc address = %02d\n", r.u8(1));
+    r.dump_hex(r.at(2), "TX dump truck = 0x%s\n", 6);
 }
 
-static void Prim_WorldBic_KeypadRecordReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "keypad record = 0x%2X\n", body_u8(prim, state, 0));
+static void Prim_WorldBic_KeypadRecordReq_Parser(Rec& r) {
+    r.print("keypad record = 0x%2X\n", r.u8(0));
 }
 
-static void Prim_WorldBic_GetAudioTypeReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    const unsigned count = body_le16(prim, state, 0);
-    Kel_printf(state, out, "# of peripherals = 0x%4X\n", count);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 2), "peripheral list = 0x%s\n",
-                         static_cast<int>(count));
+static void Prim_WorldBic_GetAudioTypeReq_Parser(Rec& r) {
+    const unsigned count = r.le16(0);
+    r.print("# of peripherals = 0x%4X\n", count);
+    r.dump_hex(r.at(2), "peripheral list = 0x%s\n",
+               static_cast<int>(count));
 }
 
-static void Prim_WorldBic_GetSmartPeripheralsReq_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "bmap of devices or events = 0x%8X\n", body_le32(prim, state, 0));
-    Kel_printf(state, out, "selection type = %s\n", name_of(selection_types, (body_le16(prim, state, 5) >> 7) & 3));
+static void Prim_WorldBic_GetSmartPeripheralsReq_Parser(Rec& r) {
+    r.print("bmap of devices or events = 0x%8X\n", r.le32(0));
+    r.print("selection type = %s\n", name_of(selection_types, (r.le16(5) >> 7) & 3));
 }
 
-static void Prim_WorldBic_GetSmartPeripheralsCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "Peripheral Info List:\n");
+static void Prim_WorldBic_GetSmartPeripheralsCnf_Parser(Rec& r) {
+    r.print("Peripheral Info List:\n");
     for (size_t d = 0; d < 7; ++d) {
         const size_t off = 4 + 18 * d;
-        Kel_printf(state, out, "DSC address = %02d\n", body_u8(prim, state, off));
-        Kel_printf(state, out, "audio type = %s\n", name_of(audio_types, body_u8(prim, state, off + 1)));
-        Kel_printf(state, out, "BIC serial # = 0x%08x%04x\n", body_le32(prim, state, off + 2),
-                   body_le16(prim, state, off + 6));
-        Kel_printf(state, out, "software version = %03d.%03d\n", body_u8(prim, state, off + 8),
-                   body_u8(prim, state, off + 9));
-        Kel_printf(state, out, "event bmap = 0x%08x\n", body_le32(prim, state, off + 10));
-        Kel_printf(state, out, "device bmap = 0x%08x\n", body_le32(prim, state, off + 14));
+        r.print("DSC address = %02d\n", r.u8(off));
+        r.print("audio type = %s\n", name_of(audio_types, r.u8(off + 1)));
+        r.print("BIC serial # = 0x%08x%04x\n", r.le32(off + 2),
+                r.le16(off + 6));
+        r.print("software version = %03d.%03d\n", r.u8(off + 8),
+                r.u8(off + 9));
+        r.print("event bmap = 0x%08x\n", r.le32(off + 10));
+        r.print("device bmap = 0x%08x\n", r.le32(off + 14));
     }
-    Kel_printf(state, out, "logical device/event bmap = 0x%08x\n", body_le32(prim, state, 130));
-    Kel_printf(state, out, "selection type = %s\n", name_of(selection_types, body_u8(prim, state, 135) >> 7));
-    Kel_printf(state, out, "retry wait time = %5d\n", body_le16(prim, state, 136));
-    Kel_printf(state, out, "# of attached devices = %3d\n", body_u8(prim, state, 138));
+    r.print("logical device/event bmap = 0x%08x\n", r.le32(130));
+    r.print("selection type = %s\n", name_of(selection_types, r.u8(135) >> 7));
+    r.print("retry wait time = %5d\n", r.le16(136));
+    r.print("# of attached devices = %3d\n", r.u8(138));
 }
 
-static void Prim_WorldBic_StuckHighInd_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "bmap of devices or events = 0x%8X\n", body_le32(prim, state, 0));
-    Kel_printf(state, out, "selection type = %s\n", name_of(selection_types, body_u8(prim, state, 5) >> 7));
+static void Prim_WorldBic_StuckHighInd_Parser(Rec& r) {
+    r.print("bmap of devices or events = 0x%8X\n", r.le32(0));
+    r.print("selection type = %s\n", name_of(selection_types, r.u8(5) >> 7));
 }
 
 // Control-register, dump-truck and logging primitives show only their length field.
-static void Prim_WorldBic_MsgLength_Parser(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "msg_length = %d \n", body_le16(prim, state, 0));
+static void Prim_WorldBic_MsgLength_Parser(Rec& r) {
+    r.print("msg_length = %d \n", r.le16(0));
 }
 
-PARSER_PRIM_T Prim_WorldBic_Parsers[] = {
+const PARSER_PRIM_T Prim_WorldBic_Parsers[] = {
     /* 000 */ {"BIC_INIT_INTELLIGENT_CNF_ID", Prim_WorldBic_InitIntelligentCnf_Parser, 1},
     /* 001 */ {"BIC_MUTE_HS_MIC_REQ_ID", Prim_WorldBic_MuteHsMicReq_Parser, 1},
     /* 002 */ {"BIC_SET_CTL_BYTE_REQ_ID", Prim_WorldBic_SetCtlByteReq_Parser, 1},

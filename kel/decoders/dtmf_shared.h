@@ -18,13 +18,13 @@ inline constexpr const char* dtmf_tone_names[] = {
 static_assert(sizeof dtmf_tone_names / sizeof dtmf_tone_names[0] == 32);
 
 // The 26-byte DTMF traffic payload; bits count from the most significant bit of its first byte.
-inline void print_dtmf_payload(char* out, ParseInfo* state, const uint8_t* payload) {
-    Kel_printf(state, out, "\tsignal type = 0x%02X\n", get_bitfield(state, payload, 0, 3));
-    Kel_printf(state, out, "\tvocoder_type = 0x%02X\n", get_bitfield(state, payload, 3, 3));
-    Kel_printf(state, out, "\tsuper frame number = 0x%02X\n", get_bitfield(state, payload, 8, 8));
+inline void print_dtmf_payload(Rec& r, const uint8_t* payload) {
+    r.print("\tsignal type = 0x%02X\n", r.bits(payload, 0, 3));
+    r.print("\tvocoder_type = 0x%02X\n", r.bits(payload, 3, 3));
+    r.print("\tsuper frame number = 0x%02X\n", r.bits(payload, 8, 8));
     for (unsigned k = 1; k <= 32; ++k) {
-        Kel_printf(state, out, "\tdtmf #%d = 0x%02X\n", static_cast<int>(k),
-                   get_bitfield(state, payload, 20 + 5 * (k - 1), 5));
+        r.print("\tdtmf #%d = 0x%02X\n", static_cast<int>(k),
+                r.bits(payload, 20 + 5 * (k - 1), 5));
     }
-    Kel_printf(state, out, "\tCRC = 0x%04X\n", get_bitfield(state, payload, 180, 16));
+    r.print("\tCRC = 0x%04X\n", r.bits(payload, 180, 16));
 }

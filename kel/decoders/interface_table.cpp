@@ -4,7 +4,7 @@
 #include "prim_tables.h"
 
 // Row fields: name, sending entity, receiving entity, primitive table, enabled.
-PARSER_IF_T Interface_Parse_Array[INTERFACE_COUNT] = {
+const PARSER_IF_T Interface_Parse_Array[INTERFACE_COUNT] = {
     /* 000 */ {"OS_TIMER_EXPIRE_INTER", "TIMER", "UNKNOWN", Prim_OSTimerExpire_Parsers, 1},
     /* 001 */ {"OBS:NOT_USED_INTER", "OBSOLETE", "UNUSED", nullptr, 1},
     /* 002 */ {"OBS:L1I_TPIL3_INTER", "L1I", "TPIL3", nullptr, 1},

@@ -7,13 +7,13 @@
 
 // Prints an IRLP frame that starts at frame. Transmit frames (towards the network) hold their bytes bit-reversed
 // and are read through the reversal; received frames are read as stored.
-void irlp_print_frame(const uint8_t* prim, char* out, ParseInfo* state, const uint8_t* frame, bool received);
+void irlp_print_frame(Rec& r, const uint8_t* frame, bool received);
 
 // One layout for both directions.
-void Prim_IrlpIl2r_XidCnf_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_IrlpIl2r_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_Il2rAny_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_Il2rAny_BreakInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_Il2rDcmp_DataInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_Il2rAtc_IrlpParamInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
-void Prim_Il2rAtc_DcmpParamInd_Parser(const uint8_t* prim, char* out, ParseInfo* state);
+void Prim_IrlpIl2r_XidCnf_Parser(Rec& r);
+void Prim_IrlpIl2r_DataInd_Parser(Rec& r);
+void Prim_Il2rAny_DataInd_Parser(Rec& r);
+void Prim_Il2rAny_BreakInd_Parser(Rec& r);
+void Prim_Il2rDcmp_DataInd_Parser(Rec& r);
+void Prim_Il2rAtc_IrlpParamInd_Parser(Rec& r);
+void Prim_Il2rAtc_DcmpParamInd_Parser(Rec& r);

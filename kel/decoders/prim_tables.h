@@ -3,123 +3,123 @@
 
 #include "parse_interfaces.h"
 
-extern PARSER_PRIM_T Prim_OSTimerExpire_Parsers[]; //   0 OS_TIMER_EXPIRE_INTER
-extern PARSER_PRIM_T Prim_L1Rr_Parsers[];          //   4 L1T_RR_INTER
-extern PARSER_PRIM_T Prim_RrL1_Parsers[];          //   5 RR_L1T_INTER
-extern PARSER_PRIM_T Prim_L1Dl_Parsers[];          //   6 L1I_DL_INTER
-extern PARSER_PRIM_T Prim_L1iL1t_Parsers[];        //   7 L1I_L1T_INTER
-extern PARSER_PRIM_T Prim_DlL1_Parsers[];          //   8 DL_L1T_INTER
-extern PARSER_PRIM_T Prim_TpiL1_Parsers[];         //   9 TPIL3_L1T_INTER
-extern PARSER_PRIM_T Prim_L1Dlog_Parsers[];        //  11 L1I_DLOG_INTER
-extern PARSER_PRIM_T Prim_RrDl_Parsers[];          //  13 RR_DL_INTER
-extern PARSER_PRIM_T Prim_TpiL3Dl_Parsers[];       //  14 TPIL3_DL_INTER
-extern PARSER_PRIM_T Prim_TpiRr_Parsers[];         //  15 TPIL3_RR_INTER
-extern PARSER_PRIM_T Prim_HscMgrTpiL3_Parsers[];   //  16 HSC_TPIL3_INTER
-extern PARSER_PRIM_T Prim_TpiL3HscMgr_Parsers[];   //  17 TPIL3_HSC_INTER
-extern PARSER_PRIM_T Prim_AtodWorld_Parsers[];     //  18 ATOD_WORLD_INTER
-extern PARSER_PRIM_T Prim_Seem_Parsers[];          //  20 SEEM_INTER
-extern PARSER_PRIM_T Prim_DlRr_Parsers[];          //  21 DL_RR_INTER
-extern PARSER_PRIM_T Prim_HpiTpi_Parsers[];        //  22 HPI_TPI_INTER
-extern PARSER_PRIM_T Prim_TpiMm_Parsers[];         //  23 TPI_MM_INTER
-extern PARSER_PRIM_T Prim_CmMm_Parsers[];          //  24 CM_MM_INTER
-extern PARSER_PRIM_T Prim_MmRr_Parsers[];          //  25 MM_RR_INTER
-extern PARSER_PRIM_T Prim_RrMm_Parsers[];          //  26 RR_MM_INTER
-extern PARSER_PRIM_T Prim_MmMn_Parsers[];          //  27 MM_MN_INTER
-extern PARSER_PRIM_T Prim_RrLog_Parsers[];         //  30 RR_DLOG_INTER
-extern PARSER_PRIM_T Prim_RrMn_Parsers[];          //  31 RR_MN_INTER
-extern PARSER_PRIM_T Prim_RrAud_Parsers[];         //  32 RR_AUD_INTER
-extern PARSER_PRIM_T Prim_AudMmi_Parsers[];        //  33 AUD_MMI_INTER
-extern PARSER_PRIM_T Prim_CB_Sms_Parsers[];        //  35 CBSMS_INTER
-extern PARSER_PRIM_T Prim_MnPh_Parsers[];          //  36 MNPH_INTER
-extern PARSER_PRIM_T Prim_TpiAud_Parsers[];        //  39 TPI_AUD_INTER
-extern PARSER_PRIM_T Prim_RrTpi_Parsers[];         //  40 RR_TPI_INTER
-extern PARSER_PRIM_T Prim_AudTpi_Parsers[];        //  41 AUD_TPI_INTER
-extern PARSER_PRIM_T Prim_AudLog_Parsers[];        //  42 AUDI_DLOG_INTER
-extern PARSER_PRIM_T Prim_AudiAudt_Parsers[];      //  43 AUDI_AUDT_INTER
-extern PARSER_PRIM_T Prim_L1Tpi_Parsers[];         //  45 L1T_TPI_INTER
-extern PARSER_PRIM_T Prim_L1Aud_Parsers[];         //  46 L1T_AUD_INTER
-extern PARSER_PRIM_T Prim_OsDlog_Parsers[];        //  47 OS_DLOG_INTER
-extern PARSER_PRIM_T Prim_GSM_Timer_Parsers[];     //  48 GSM_TIMER_INTER
-extern PARSER_PRIM_T Prim_GSM_Timer2_Parsers[];    //  49 GSM_TIMER2_INTER
-extern PARSER_PRIM_T Prim_L1Dtmf_Parsers[];        //  50 L1I_DTMF_INTER
-extern PARSER_PRIM_T Prim_DtmfL1_Parsers[];        //  51 DTMF_L1T_INTER
-extern PARSER_PRIM_T Prim_MmiDtmf_Parsers[];       //  52 MMI_DTMF_INTER
-extern PARSER_PRIM_T Prim_DtmfMmi_Parsers[];       //  53 DTMF_MMI_INTER
-extern PARSER_PRIM_T Prim_TpiDtmf_Parsers[];       //  54 TPI_DTMF_INTER
-extern PARSER_PRIM_T Prim_EepSeem_Parsers[];       //  55 EEP_SEEM_INTER
-extern PARSER_PRIM_T Prim_SeemEep_Parsers[];       //  56 SEEM_EEP_INTER
-extern PARSER_PRIM_T Prim_Sbcm_Parsers[];          //  57 WORLD_SBCM_INTER
-extern PARSER_PRIM_T Prim_Rat_Parsers[];           //  58 RAT_INTER
-extern PARSER_PRIM_T Prim_MnRr_Parsers[];          //  59 MN_RR_INTER
-extern PARSER_PRIM_T Prim_Trc_Parsers[];           //  60 TRC_INTER
-extern PARSER_PRIM_T Prim_TrcTpi_Parsers[];        //  61 TRC_TPI_INTER
-extern PARSER_PRIM_T Prim_UartAny_Parsers[];       //  63 UART_ANY_INTER
-extern PARSER_PRIM_T Prim_AtcUart_Parsers[];       //  64 ATC_UART_INTER
-extern PARSER_PRIM_T Prim_UartAtc_Parsers[];       //  65 UART_ATC_INTER
-extern PARSER_PRIM_T Prim_TpiUart_Parsers[];       //  66 TPI_UART_INTER
-extern PARSER_PRIM_T Prim_UartTpi_Parsers[];       //  67 UART_TPI_INTER
-extern PARSER_PRIM_T Prim_Ant_Parsers[];           //  68 ANT_INTER
-extern PARSER_PRIM_T Prim_AudL1t_Parsers[];        //  70 AUD_L1T_INTER
-extern PARSER_PRIM_T Prim_TrcifTrctm_Parsers[];    //  72 TRCIF_TRCTM_INTER
-extern PARSER_PRIM_T Prim_TrctmTrcif_Parsers[];    //  73 TRCTM_TRCIF_INTER
-extern PARSER_PRIM_T Prim_TrcifTrcif_Parsers[];    //  74 TRCIF_TRCIF_INTER
-extern PARSER_PRIM_T Prim_MmiTpi_Parsers[];        //  75 MMI_TPI_INTER
-extern PARSER_PRIM_T Prim_MnMm_Parsers[];          //  76 MN_MM_INTER
-extern PARSER_PRIM_T Prim_IpAud_Parsers[];         //  77 IP_AUD_INTER
-extern PARSER_PRIM_T Prim_Il2rAtc_Parsers[];       //  79 IL2R_ATC_INTER
-extern PARSER_PRIM_T Prim_MmCm_Parsers[];          //  80 MM_CM_INTER
-extern PARSER_PRIM_T Prim_AtcCc_Parsers[];         //  81 ATC_(MMI)CC_INTER
-extern PARSER_PRIM_T Prim_CcAtc_Parsers[];         //  82 (MMI)CC_ATC_INTER
-extern PARSER_PRIM_T Prim_Il2rCc_Parsers[];        //  83 IL2R_(MMI)CC_INTER
-extern PARSER_PRIM_T Prim_CcIl2r_Parsers[];        //  84 (MMI)CC_IL2R_INTER
-extern PARSER_PRIM_T Prim_AnyIl2r_Parsers[];       //  85 ANY_IL2R_INTER
-extern PARSER_PRIM_T Prim_Il2rAny_Parsers[];       //  86 IL2R_ANY_INTER
-extern PARSER_PRIM_T Prim_Il2rIrlp_Parsers[];      //  87 IL2R_IRLP_INTER
-extern PARSER_PRIM_T Prim_TmCm_Parsers[];          //  88 TM_CM_INTER
-extern PARSER_PRIM_T Prim_IrlpIl2r_Parsers[];      //  89 IRLP_IL2R_INTER
-extern PARSER_PRIM_T Prim_Il2rDcmp_Parsers[];      //  90 IL2R_DCMP_INTER
-extern PARSER_PRIM_T Prim_DcmpIl2r_Parsers[];      //  91 DCMP_IL2R_INTER
-extern PARSER_PRIM_T Prim_L1Irlp_Parsers[];        //  92 L1_IRLP_INTER
-extern PARSER_PRIM_T Prim_IrlpL1_Parsers[];        //  93 IRLP_L1_INTER
-extern PARSER_PRIM_T Prim_AtcIl2r_Parsers[];       //  95 ATC_IL2R_INTER
-extern PARSER_PRIM_T Prim_MnCc_IC_Parsers[];       //  96 MN_CC_IC_INTER
-extern PARSER_PRIM_T Prim_MnCc_RS_Parsers[];       //  97 MN_CC_RS_INTER
-extern PARSER_PRIM_T Prim_DavMmi_Parsers[];        //  98 DAV_MMI_INTER
-extern PARSER_PRIM_T Prim_DtmfDav_Parsers[];       //  99 DTMF_DAV_INTER
-extern PARSER_PRIM_T Prim_MnSs_Parsers[];          // 100 MN_SS_INTER
-extern PARSER_PRIM_T Prim_DavDtmf_Parsers[];       // 101 DAV_DTMF_INTER
-extern PARSER_PRIM_T Prim_DavLog_Parsers[];        // 102 DAV_DLOG_INTER
-extern PARSER_PRIM_T Prim_MmiLog_Parsers[];        // 103 MMI_DLOG_INTER
-extern PARSER_PRIM_T Prim_MnSms_Parsers[];         // 104 MN_SMS_INTER
-extern PARSER_PRIM_T Prim_IrlpLog_Parsers[];       // 105 IRLP_DLOG_INTER
-extern PARSER_PRIM_T Prim_Il2rLog_Parsers[];       // 106 IL2R_DLOG_INTER
-extern PARSER_PRIM_T Prim_DcmpLog_Parsers[];       // 107 DCMP_DLOG_INTER
-extern PARSER_PRIM_T Prim_MmiDav_Parsers[];        // 108 MMI_DAV_INTER
-extern PARSER_PRIM_T Prim_DtmfDlog_Parsers[];      // 109 DTMF_DLOG_INTER
-extern PARSER_PRIM_T Prim_Hsc_Base_Parsers[];      // 116 HSC_BASE_INTER
-extern PARSER_PRIM_T Prim_Hsc_dobj_Parsers[];      // 118 HSC_DOBJ_INTER
-extern PARSER_PRIM_T Prim_Hsc_cnf_Parsers[];       // 119 HSC_CNF_DOBJ_INTER
-extern PARSER_PRIM_T Prim_Ckm_Parsers[];           // 120 CKM_INTER
-extern PARSER_PRIM_T Prim_Mtst_Parsers[];          // 132 MTST_INTER
-extern PARSER_PRIM_T Prim_WorldBic_Parsers[];      // 140 WORLD_BIC_INTER
-extern PARSER_PRIM_T Prim_BicWorld_Parsers[];      // 141 BIC_WORLD_INTER
-extern PARSER_PRIM_T Prim_MmiCm_Parsers[];         // 144 MMI_INTER
-extern PARSER_PRIM_T Prim_Mmisms_Parsers[];        // 145 MMI_0705_INTER
-extern PARSER_PRIM_T Prim_HscAud_Parsers[];        // 148 HSC_AUD_INTER
-extern PARSER_PRIM_T Prim_Sim_Parsers[];           // 152 SIM_INTER
-extern PARSER_PRIM_T Prim_Logger_Parsers[];        // 156 LOGGER_INTER
-extern PARSER_PRIM_T Prim_TpiTrctm_Parsers[];      // 157 TPI_TRCTM_INTER
-extern PARSER_PRIM_T Prim_Sbm_SbmMmParsers[];      // 161 SBM_MM_INTER
-extern PARSER_PRIM_T Prim_Sbm_MmParsers[];         // 162 MM_SBM_INTER
-extern PARSER_PRIM_T Prim_Sbm_SbmAtcParsers[];     // 163 SBM_ATC_INTER
-extern PARSER_PRIM_T Prim_Sbm_AtcParsers[];        // 164 ATC_SBM_INTER
-extern PARSER_PRIM_T Prim_Sbm_RrParsers[];         // 165 RR_SBM_INTER
-extern PARSER_PRIM_T Prim_IpZnth_Parsers[];        // 167 IP_ZNTH_INTER
-extern PARSER_PRIM_T Prim_Ip_Parsers[];            // 168 IP_INTER
-extern PARSER_PRIM_T Prim_AnyDebug_Parsers[];      // 169 DEBUG_INTER
-extern PARSER_PRIM_T Prim_TpiDpl_Parsers[];        // 170 TPI_DPL_INTER
-extern PARSER_PRIM_T Prim_DplTpi_Parsers[];        // 171 DPL_TPI_INTER
-extern PARSER_PRIM_T Prim_DplDlog_Parsers[];       // 172 DPL_DLOG_INTER
-extern PARSER_PRIM_T Prim_DplIp_Parsers[];         // 174 DPL_IP_INTER
-extern PARSER_PRIM_T Prim_Rr_Parsers[];            // 175 RR_INTER
-extern PARSER_PRIM_T Prim_Mm_Parsers[];            // 176 MM_INTER
+extern const PARSER_PRIM_T Prim_OSTimerExpire_Parsers[]; //   0 OS_TIMER_EXPIRE_INTER
+extern const PARSER_PRIM_T Prim_L1Rr_Parsers[];          //   4 L1T_RR_INTER
+extern const PARSER_PRIM_T Prim_RrL1_Parsers[];          //   5 RR_L1T_INTER
+extern const PARSER_PRIM_T Prim_L1Dl_Parsers[];          //   6 L1I_DL_INTER
+extern const PARSER_PRIM_T Prim_L1iL1t_Parsers[];        //   7 L1I_L1T_INTER
+extern const PARSER_PRIM_T Prim_DlL1_Parsers[];          //   8 DL_L1T_INTER
+extern const PARSER_PRIM_T Prim_TpiL1_Parsers[];         //   9 TPIL3_L1T_INTER
+extern const PARSER_PRIM_T Prim_L1Dlog_Parsers[];        //  11 L1I_DLOG_INTER
+extern const PARSER_PRIM_T Prim_RrDl_Parsers[];          //  13 RR_DL_INTER
+extern const PARSER_PRIM_T Prim_TpiL3Dl_Parsers[];       //  14 TPIL3_DL_INTER
+extern const PARSER_PRIM_T Prim_TpiRr_Parsers[];         //  15 TPIL3_RR_INTER
+extern const PARSER_PRIM_T Prim_HscMgrTpiL3_Parsers[];   //  16 HSC_TPIL3_INTER
+extern const PARSER_PRIM_T Prim_TpiL3HscMgr_Parsers[];   //  17 TPIL3_HSC_INTER
+extern const PARSER_PRIM_T Prim_AtodWorld_Parsers[];     //  18 ATOD_WORLD_INTER
+extern const PARSER_PRIM_T Prim_Seem_Parsers[];          //  20 SEEM_INTER
+extern const PARSER_PRIM_T Prim_DlRr_Parsers[];          //  21 DL_RR_INTER
+extern const PARSER_PRIM_T Prim_HpiTpi_Parsers[];        //  22 HPI_TPI_INTER
+extern const PARSER_PRIM_T Prim_TpiMm_Parsers[];         //  23 TPI_MM_INTER
+extern const PARSER_PRIM_T Prim_CmMm_Parsers[];          //  24 CM_MM_INTER
+extern const PARSER_PRIM_T Prim_MmRr_Parsers[];          //  25 MM_RR_INTER
+extern const PARSER_PRIM_T Prim_RrMm_Parsers[];          //  26 RR_MM_INTER
+extern const PARSER_PRIM_T Prim_MmMn_Parsers[];          //  27 MM_MN_INTER
+extern const PARSER_PRIM_T Prim_RrLog_Parsers[];         //  30 RR_DLOG_INTER
+extern const PARSER_PRIM_T Prim_RrMn_Parsers[];          //  31 RR_MN_INTER
+extern const PARSER_PRIM_T Prim_RrAud_Parsers[];         //  32 RR_AUD_INTER
+extern const PARSER_PRIM_T Prim_AudMmi_Parsers[];        //  33 AUD_MMI_INTER
+extern const PARSER_PRIM_T Prim_CB_Sms_Parsers[];        //  35 CBSMS_INTER
+extern const PARSER_PRIM_T Prim_MnPh_Parsers[];          //  36 MNPH_INTER
+extern const PARSER_PRIM_T Prim_TpiAud_Parsers[];        //  39 TPI_AUD_INTER
+extern const PARSER_PRIM_T Prim_RrTpi_Parsers[];         //  40 RR_TPI_INTER
+extern const PARSER_PRIM_T Prim_AudTpi_Parsers[];        //  41 AUD_TPI_INTER
+extern const PARSER_PRIM_T Prim_AudLog_Parsers[];        //  42 AUDI_DLOG_INTER
+extern const PARSER_PRIM_T Prim_AudiAudt_Parsers[];      //  43 AUDI_AUDT_INTER
+extern const PARSER_PRIM_T Prim_L1Tpi_Parsers[];         //  45 L1T_TPI_INTER
+extern const PARSER_PRIM_T Prim_L1Aud_Parsers[];         //  46 L1T_AUD_INTER
+extern const PARSER_PRIM_T Prim_OsDlog_Parsers[];        //  47 OS_DLOG_INTER
+extern const PARSER_PRIM_T Prim_GSM_Timer_Parsers[];     //  48 GSM_TIMER_INTER
+extern const PARSER_PRIM_T Prim_GSM_Timer2_Parsers[];    //  49 GSM_TIMER2_INTER
+extern const PARSER_PRIM_T Prim_L1Dtmf_Parsers[];        //  50 L1I_DTMF_INTER
+extern const PARSER_PRIM_T Prim_DtmfL1_Parsers[];        //  51 DTMF_L1T_INTER
+extern const PARSER_PRIM_T Prim_MmiDtmf_Parsers[];       //  52 MMI_DTMF_INTER
+extern const PARSER_PRIM_T Prim_DtmfMmi_Parsers[];       //  53 DTMF_MMI_INTER
+extern const PARSER_PRIM_T Prim_TpiDtmf_Parsers[];       //  54 TPI_DTMF_INTER
+extern const PARSER_PRIM_T Prim_EepSeem_Parsers[];       //  55 EEP_SEEM_INTER
+extern const PARSER_PRIM_T Prim_SeemEep_Parsers[];       //  56 SEEM_EEP_INTER
+extern const PARSER_PRIM_T Prim_Sbcm_Parsers[];          //  57 WORLD_SBCM_INTER
+extern const PARSER_PRIM_T Prim_Rat_Parsers[];           //  58 RAT_INTER
+extern const PARSER_PRIM_T Prim_MnRr_Parsers[];          //  59 MN_RR_INTER
+extern const PARSER_PRIM_T Prim_Trc_Parsers[];           //  60 TRC_INTER
+extern const PARSER_PRIM_T Prim_TrcTpi_Parsers[];        //  61 TRC_TPI_INTER
+extern const PARSER_PRIM_T Prim_UartAny_Parsers[];       //  63 UART_ANY_INTER
+extern const PARSER_PRIM_T Prim_AtcUart_Parsers[];       //  64 ATC_UART_INTER
+extern const PARSER_PRIM_T Prim_UartAtc_Parsers[];       //  65 UART_ATC_INTER
+extern const PARSER_PRIM_T Prim_TpiUart_Parsers[];       //  66 TPI_UART_INTER
+extern const PARSER_PRIM_T Prim_UartTpi_Parsers[];       //  67 UART_TPI_INTER
+extern const PARSER_PRIM_T Prim_Ant_Parsers[];           //  68 ANT_INTER
+extern const PARSER_PRIM_T Prim_AudL1t_Parsers[];        //  70 AUD_L1T_INTER
+extern const PARSER_PRIM_T Prim_TrcifTrctm_Parsers[];    //  72 TRCIF_TRCTM_INTER
+extern const PARSER_PRIM_T Prim_TrctmTrcif_Parsers[];    //  73 TRCTM_TRCIF_INTER
+extern const PARSER_PRIM_T Prim_TrcifTrcif_Parsers[];    //  74 TRCIF_TRCIF_INTER
+extern const PARSER_PRIM_T Prim_MmiTpi_Parsers[];        //  75 MMI_TPI_INTER
+extern const PARSER_PRIM_T Prim_MnMm_Parsers[];          //  76 MN_MM_INTER
+extern const PARSER_PRIM_T Prim_IpAud_Parsers[];         //  77 IP_AUD_INTER
+extern const PARSER_PRIM_T Prim_Il2rAtc_Parsers[];       //  79 IL2R_ATC_INTER
+extern const PARSER_PRIM_T Prim_MmCm_Parsers[];          //  80 MM_CM_INTER
+extern const PARSER_PRIM_T Prim_AtcCc_Parsers[];         //  81 ATC_(MMI)CC_INTER
+extern const PARSER_PRIM_T Prim_CcAtc_Parsers[];         //  82 (MMI)CC_ATC_INTER
+extern const PARSER_PRIM_T Prim_Il2rCc_Parsers[];        //  83 IL2R_(MMI)CC_INTER
+extern const PARSER_PRIM_T Prim_CcIl2r_Parsers[];        //  84 (MMI)CC_IL2R_INTER
+extern const PARSER_PRIM_T Prim_AnyIl2r_Parsers[];       //  85 ANY_IL2R_INTER
+extern const PARSER_PRIM_T Prim_Il2rAny_Parsers[];       //  86 IL2R_ANY_INTER
+extern const PARSER_PRIM_T Prim_Il2rIrlp_Parsers[];      //  87 IL2R_IRLP_INTER
+extern const PARSER_PRIM_T Prim_TmCm_Parsers[];          //  88 TM_CM_INTER
+extern const PARSER_PRIM_T Prim_IrlpIl2r_Parsers[];      //  89 IRLP_IL2R_INTER
+extern const PARSER_PRIM_T Prim_Il2rDcmp_Parsers[];      //  90 IL2R_DCMP_INTER
+extern const PARSER_PRIM_T Prim_DcmpIl2r_Parsers[];      //  91 DCMP_IL2R_INTER
+extern const PARSER_PRIM_T Prim_L1Irlp_Parsers[];        //  92 L1_IRLP_INTER
+extern const PARSER_PRIM_T Prim_IrlpL1_Parsers[];        //  93 IRLP_L1_INTER
+extern const PARSER_PRIM_T Prim_AtcIl2r_Parsers[];       //  95 ATC_IL2R_INTER
+extern const PARSER_PRIM_T Prim_MnCc_IC_Parsers[];       //  96 MN_CC_IC_INTER
+extern const PARSER_PRIM_T Prim_MnCc_RS_Parsers[];       //  97 MN_CC_RS_INTER
+extern const PARSER_PRIM_T Prim_DavMmi_Parsers[];        //  98 DAV_MMI_INTER
+extern const PARSER_PRIM_T Prim_DtmfDav_Parsers[];       //  99 DTMF_DAV_INTER
+extern const PARSER_PRIM_T Prim_MnSs_Parsers[];          // 100 MN_SS_INTER
+extern const PARSER_PRIM_T Prim_DavDtmf_Parsers[];       // 101 DAV_DTMF_INTER
+extern const PARSER_PRIM_T Prim_DavLog_Parsers[];        // 102 DAV_DLOG_INTER
+extern const PARSER_PRIM_T Prim_MmiLog_Parsers[];        // 103 MMI_DLOG_INTER
+extern const PARSER_PRIM_T Prim_MnSms_Parsers[];         // 104 MN_SMS_INTER
+extern const PARSER_PRIM_T Prim_IrlpLog_Parsers[];       // 105 IRLP_DLOG_INTER
+extern const PARSER_PRIM_T Prim_Il2rLog_Parsers[];       // 106 IL2R_DLOG_INTER
+extern const PARSER_PRIM_T Prim_DcmpLog_Parsers[];       // 107 DCMP_DLOG_INTER
+extern const PARSER_PRIM_T Prim_MmiDav_Parsers[];        // 108 MMI_DAV_INTER
+extern const PARSER_PRIM_T Prim_DtmfDlog_Parsers[];      // 109 DTMF_DLOG_INTER
+extern const PARSER_PRIM_T Prim_Hsc_Base_Parsers[];      // 116 HSC_BASE_INTER
+extern const PARSER_PRIM_T Prim_Hsc_dobj_Parsers[];      // 118 HSC_DOBJ_INTER
+extern const PARSER_PRIM_T Prim_Hsc_cnf_Parsers[];       // 119 HSC_CNF_DOBJ_INTER
+extern const PARSER_PRIM_T Prim_Ckm_Parsers[];           // 120 CKM_INTER
+extern const PARSER_PRIM_T Prim_Mtst_Parsers[];          // 132 MTST_INTER
+extern const PARSER_PRIM_T Prim_WorldBic_Parsers[];      // 140 WORLD_BIC_INTER
+extern const PARSER_PRIM_T Prim_BicWorld_Parsers[];      // 141 BIC_WORLD_INTER
+extern const PARSER_PRIM_T Prim_MmiCm_Parsers[];         // 144 MMI_INTER
+extern const PARSER_PRIM_T Prim_Mmisms_Parsers[];        // 145 MMI_0705_INTER
+extern const PARSER_PRIM_T Prim_HscAud_Parsers[];        // 148 HSC_AUD_INTER
+extern const PARSER_PRIM_T Prim_Sim_Parsers[];           // 152 SIM_INTER
+extern const PARSER_PRIM_T Prim_Logger_Parsers[];        // 156 LOGGER_INTER
+extern const PARSER_PRIM_T Prim_TpiTrctm_Parsers[];      // 157 TPI_TRCTM_INTER
+extern const PARSER_PRIM_T Prim_Sbm_SbmMmParsers[];      // 161 SBM_MM_INTER
+extern const PARSER_PRIM_T Prim_Sbm_MmParsers[];         // 162 MM_SBM_INTER
+extern const PARSER_PRIM_T Prim_Sbm_SbmAtcParsers[];     // 163 SBM_ATC_INTER
+extern const PARSER_PRIM_T Prim_Sbm_AtcParsers[];        // 164 ATC_SBM_INTER
+extern const PARSER_PRIM_T Prim_Sbm_RrParsers[];         // 165 RR_SBM_INTER
+extern const PARSER_PRIM_T Prim_IpZnth_Parsers[];        // 167 IP_ZNTH_INTER
+extern const PARSER_PRIM_T Prim_Ip_Parsers[];            // 168 IP_INTER
+extern const PARSER_PRIM_T Prim_AnyDebug_Parsers[];      // 169 DEBUG_INTER
+extern const PARSER_PRIM_T Prim_TpiDpl_Parsers[];        // 170 TPI_DPL_INTER
+extern const PARSER_PRIM_T Prim_DplTpi_Parsers[];        // 171 DPL_TPI_INTER
+extern const PARSER_PRIM_T Prim_DplDlog_Parsers[];       // 172 DPL_DLOG_INTER
+extern const PARSER_PRIM_T Prim_DplIp_Parsers[];         // 174 DPL_IP_INTER
+extern const PARSER_PRIM_T Prim_Rr_Parsers[];            // 175 RR_INTER
+extern const PARSER_PRIM_T Prim_Mm_Parsers[];            // 176 MM_INTER

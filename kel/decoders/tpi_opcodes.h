@@ -4,13 +4,8 @@
 #include <array>
 #include <cstdint>
 
-struct TpiOpcode {
-    uint8_t opcode;
-    const char* name;
-};
-
 // The commands both sides know.
-inline constexpr TpiOpcode tpi_opcode_list[] = {
+inline constexpr CodeName tpi_opcode_list[] = {
     {21, "SPOW"}, {22, "SRFP"}, {23, "SNDG"}, {24, "SDRB"}, {25, "SDRF"}, {26, "SDRG"}, {27, "SART"}, {28, "SAHR"},
     {29, "SBBF"}, {30, "SIFG"}, {31, "PCHR"}, {32, "EMMI"}, {33, "EMMI"}, {34, "EMMI"}, {35, "EMMI"}, {36, "EMMI"},
     {37, "SCHN"}, {38, "SFRE"}, {39, "SOFF"}, {40, "SNGS"}, {41, "SIFB"}, {42, "SFIL"}, {43, "TAGC"}, {44, "TADM"},
@@ -39,7 +34,7 @@ inline constexpr TpiOpcode tpi_opcode_list[] = {
 };
 
 // The RF test and connect commands, known only to the receive side.
-inline constexpr TpiOpcode tpi_rx_only_opcode_list[] = {
+inline constexpr CodeName tpi_rx_only_opcode_list[] = {
     {93, "RFTE"}, {94, "RFTX"}, {95, "RFRX"}, {96, "CNCT"}, {97, "CNCR"},
 };
 
@@ -47,13 +42,13 @@ inline constexpr TpiOpcode tpi_rx_only_opcode_list[] = {
 inline constexpr auto tpi_opcodes = [] {
     std::array<const char*, 256> table{};
     table.fill("UNRECOGNISED");
-    for (const auto& row : tpi_opcode_list) table[row.opcode] = row.name;
+    for (const auto& row : tpi_opcode_list) table[row.value] = row.name;
     return table;
 }();
 
 // The receive side's table: the common commands plus its own.
 inline constexpr auto tpi_rx_opcodes = [] {
     std::array<const char*, 256> table = tpi_opcodes;
-    for (const auto& row : tpi_rx_only_opcode_list) table[row.opcode] = row.name;
+    for (const auto& row : tpi_rx_only_opcode_list) table[row.value] = row.name;
     return table;
 }();

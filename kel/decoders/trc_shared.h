@@ -7,13 +7,13 @@
 
 // Names the ISM primitive of an RSLIP packet (identifier, length, fields from byte 2) and prints its
 // fields; the data indication and the data request carry these packets.
-void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, char* out, ParseInfo* state);
+void Prim_ParserUtils_ParseRslipDataPacket(const uint8_t* packet, Rec& r);
 
 // A received TRC message: the count, then as many of the bytes behind it as its low 16 bits say
 // (never past the record).
-inline void trc_print_rx_msg(const uint8_t* prim, char* out, ParseInfo* state) {
-    const uint32_t count = body_le32(prim, state, 0);
-    Kel_printf(state, out, "byte_count = 0x%08X\n", count);
-    prim_print_bytes_hex(prim, out, state, msg_advance(state, body_of(prim), 4), "info = %s\n",
-                         static_cast<int>(count & 0xFFFF));
+inline void trc_print_rx_msg(Rec& r) {
+    const uint32_t count = r.le32(0);
+    r.print("byte_count = 0x%08X\n", count);
+    r.dump_hex(r.at(4), "info = %s\n",
+               static_cast<int>(count & 0xFFFF));
 }

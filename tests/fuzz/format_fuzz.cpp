@@ -1,4 +1,4 @@
-// Differential fuzzing of Kel_printf's own formatting against the C library's: a format of up to
+// Differential fuzzing of the record text's own formatting against the C library's: a format of up to
 // three conversions (flags, width, precision, size, conversion all from the input), with arguments
 // from the input, must give the same text as vsnprintf, four blanks in front.
 #include <cstdarg>
@@ -7,8 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "parse_msg.h"
-#include "parser.h"
+#include "record.h"
 
 // The formats are built from the input on purpose.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -51,9 +50,10 @@ std::string expected_text(const char* format, ...) {
 
 template <typename... A>
 void compare(const std::string& format, A... a) {
-    static char out[OUT_BUFR_SIZE];
-    out[0] = '\0';
-    Kel_printf(&parse_info, out, format.c_str(), a...);
+    static TextOut* const text = new TextOut;
+    text->clear();
+    text->print(format.c_str(), a...);
+    const char* out = text->text;
     const std::string expected = expected_text(format.c_str(), a...);
     if (expected != out) {
         std::fprintf(stderr, "format \"%s\": expected \"%s\", got \"%s\"\n", format.c_str(), expected.c_str(), out);
@@ -88,7 +88,6 @@ void add(Args& args, Kind kind, uint64_t value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in{data, size};
-    init_parse_info();
     std::string format;
     Args args;
     static const char* const LITERALS[] = {"", "x = ", "\n", " (", ") ", "\t"};

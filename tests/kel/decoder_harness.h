@@ -3,34 +3,101 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "parse_msg.h"
-#include "parser.h"
+#include <gtest/gtest.h>
+
+#include "parse_interfaces.h"
+#include "session.h"
 
 namespace kel_test {
 
-// The text of one primitive as the dispatcher builds it (header line, dump, decoder lines), without the
-// sequence-number line. `setup` may change parse_info (options) before the primitive is parsed.
-template <typename Setup>
-std::string decode_with(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, Setup setup) {
-    init_parse_info();
-    setup(parse_info);
-    // The primitive is placed exactly at the end of its own allocation, so ASan catches any read past it.
+// The state the in-process decodes run in: options, carried values, filter and record text. Each
+// decode starts from fresh options and carried values; the filter stays as a test sets it.
+inline Session& session() {
+    static const std::unique_ptr<Session> s = std::make_unique<Session>();
+    return *s;
+}
+inline RunState& run_state() { return session().run; }
+inline Filter& filter() { return session().filter; }
+
+// Switches one primitive on in the decodes' filter for the guard's life, then back as it was.
+class PrimSwitchedOn {
+public:
+    PrimSwitchedOn(unsigned interface_id, unsigned prim_id)
+        : interface_id_(interface_id), prim_id_(prim_id), was_on_(filter().prim_on(interface_id, prim_id)) {
+        filter().set_prim(interface_id, prim_id, true);
+    }
+    ~PrimSwitchedOn() { filter().set_prim(interface_id_, prim_id_, was_on_); }
+    PrimSwitchedOn(const PrimSwitchedOn&) = delete;
+    PrimSwitchedOn& operator=(const PrimSwitchedOn&) = delete;
+
+private:
+    unsigned interface_id_, prim_id_;
+    bool was_on_;
+};
+
+// A primitive of `body`, placed exactly at the end of its own allocation, so ASan catches any read past it.
+inline std::vector<uint8_t> make_prim(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body) {
     std::vector<uint8_t> prim(12 + body.size());
     prim[0] = interface_id;
     prim[1] = prim_id;
     prim[2] = static_cast<uint8_t>(body.size() & 0xFF);
     prim[3] = static_cast<uint8_t>(body.size() >> 8);
     if (!body.empty()) std::memcpy(prim.data() + 12, body.data(), body.size());
-    out_bufr[0] = '\0';
-    if (Kel_Main_ParseMessage(prim.data(), out_bufr, &parse_info) == 0) return "";
-    return out_bufr;
+    return prim;
+}
+
+// Fresh options and carried values, no hooks, empty text; the filter stays.
+inline Session& fresh_session() {
+    Session& s = session();
+    s.opt = Options{};
+    s.run.reset();
+    s.run.hooks = ReportHooks{};
+    s.text.clear();
+    s.text.fatal = nullptr;
+    return s;
+}
+
+// The text printed so far into the decodes' record text.
+inline std::string text() { return std::string(session().text.text, session().text.len); }
+
+// A record context over a whole primitive with the session's options and carried values, printing into
+// its record text (emptied first).
+inline Rec context_for(const std::vector<uint8_t>& prim) {
+    Session& s = session();
+    s.text.clear();
+    return Rec(prim.data(), prim.data() + prim.size(), s.opt, s.run, s.text);
+}
+
+// The dispatcher's text for a primitive the caller built (header bytes of its choice); "" when filtered.
+inline std::string decode_prim(const std::vector<uint8_t>& prim) {
+    if (parse_message(session(), prim.data()) == 0) return "";
+    return text();
+}
+
+// The text of one primitive as the dispatcher builds it (header line, dump, decoder lines), without the
+// sequence-number line. `setup` may change the options (taking Options&), the carried values (taking
+// RunState&) or both and the hooks (taking Session&) before the primitive is parsed.
+template <typename Setup>
+std::string decode_with(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, Setup setup) {
+    Session& s = fresh_session();
+    if constexpr (std::is_invocable_v<Setup, Session&>) {
+        setup(s);
+    } else if constexpr (std::is_invocable_v<Setup, Options&>) {
+        setup(s.opt);
+    } else {
+        setup(s.run);
+    }
+    return decode_prim(make_prim(interface_id, prim_id, body));
 }
 
 inline std::string decode(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body) {
-    return decode_with(interface_id, prim_id, body, [](ParseInfo&) {});
+    return decode_with(interface_id, prim_id, body, [](Options&) {});
 }
 
 // Decoder lines only: the text after the header line and the dump line.
@@ -51,6 +118,52 @@ inline std::vector<uint8_t> hex(const std::string& text) {
         if (hi < 0) { hi = v; } else { out.push_back(static_cast<uint8_t>(hi << 4 | v)); hi = -1; }
     }
     return out;
+}
+
+// Interface id of a catalogue row by its name; 255 (no row) for a name the catalogue lacks.
+inline uint8_t interface_id(const char* name) {
+    const int id = interface_id_of(name);
+    return static_cast<uint8_t>(id < 0 ? 255 : id);
+}
+
+// One decoder case: a primitive's body and the lines its decoder prints.
+struct DecoderCase {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    std::string body;   // hex
+    std::string lines;  // the decoder's lines, after the header and the dump
+};
+// Failure messages and test names name the case instead of dumping its bytes.
+inline void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
+inline std::string case_name(const testing::TestParamInfo<DecoderCase>& i) { return i.param.name; }
+
+// The body of a table-driven decoder test: the record is printed, with exactly the expected lines.
+inline void expect_decoder_case(const DecoderCase& c) {
+    const std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
+    ASSERT_FALSE(text.empty()) << c.name;
+    EXPECT_EQ(decoder_lines(text), c.lines) << c.name;
+}
+
+// Every prefix of a record (1 byte up to all of it) through its decoder: each is printed with its own
+// size, and with `whole_lines` its text ends with a line end. The record sits at the very end of its
+// allocation, so the ASan build catches any read past it. `setup` as for decode_with.
+template <typename Setup>
+void expect_every_prefix_safe(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& full, Setup setup,
+                              const char* label = "", bool whole_lines = false) {
+    for (size_t n = 1; n <= full.size(); ++n) {
+        const std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::string text = decode_with(interface_id, prim_id, body, setup);
+        ASSERT_FALSE(text.empty()) << label << " size " << n;
+        EXPECT_NE(text.find("Size:" + std::to_string(n) + "\n"), std::string::npos) << label << " size " << n;
+        if (whole_lines) {
+            EXPECT_EQ(text.back(), '\n') << label << " size " << n;
+        }
+    }
+}
+inline void expect_every_prefix_safe(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& full,
+                                     const char* label = "") {
+    expect_every_prefix_safe(interface_id, prim_id, full, [](Options&) {}, label);
 }
 
 }  // namespace kel_test

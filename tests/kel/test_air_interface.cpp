@@ -7,13 +7,17 @@
 
 #include "decoder_harness.h"
 #include "kel_run.h"
-#include "peer_to_peer.h"
+#include "air/peer_to_peer.h"
 
 using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_MM = 26, MM_RR = 25, RR_DL = 13, CM_MM = 24, MM_CM = 80;
+const uint8_t RR_MM = interface_id("RR_MM_INTER");
+const uint8_t MM_RR = interface_id("MM_RR_INTER");
+const uint8_t RR_DL = interface_id("RR_DL_INTER");
+const uint8_t CM_MM = interface_id("CM_MM_INTER");
+const uint8_t MM_CM = interface_id("MM_CM_INTER");
 constexpr uint8_t RRMM_DATA_IND = 2, MMRR_DATA_REQ = 2, RRDL_DATA_TX_REQ = 2, CMMM_DATA_REQ = 0, MMCM_DATA_IND = 1;
 
 enum Dir : uint16_t { UP = 0, DOWN = 1 };
@@ -39,7 +43,7 @@ std::string upper_hex(const std::vector<uint8_t>& bytes) {
 // MMRR_DATA_REQ; the length field counts the whole message. `trailer` follows it in the record.
 std::string carry(Dir dir, const std::vector<uint8_t>& msg, bool p, const std::vector<uint8_t>& trailer = {}) {
     auto body = cat(cat(le16(msg.size()), msg), trailer);
-    auto setup = [p](ParseInfo& s) { s.parse_peer_to_peer = p ? 1 : 0; };
+    auto setup = [p](Options& s) { s.parse_peer_to_peer = p ? 1 : 0; };
     return decoder_lines(dir == DOWN ? decode_with(RR_MM, RRMM_DATA_IND, body, setup)
                                      : decode_with(MM_RR, MMRR_DATA_REQ, body, setup));
 }
@@ -330,7 +334,7 @@ TEST(MmContentBounds, LengthFieldBelowTwoLeavesNoContent) {
     // A one-octet message: the type octet is read from the record, but the content is empty
     // (the content length does not wrap round to 65535).
     auto body = hex("01 00 05 31 0B");
-    EXPECT_EQ(decoder_lines(decode_with(RR_MM, RRMM_DATA_IND, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; })),
+    EXPECT_EQ(decoder_lines(decode_with(RR_MM, RRMM_DATA_IND, body, [](Options& s) { s.parse_peer_to_peer = 1; })),
               "    ie_l3_msg.l3_msg_length = 0x0001\n"
               "    ie_l3_msg.l3_msg = 05\n"
               "    message type = (MM) STATUS\n"
@@ -340,7 +344,7 @@ TEST(MmContentBounds, LengthFieldBelowTwoLeavesNoContent) {
 TEST(MmContentBounds, LengthFieldBeyondTheRecord) {
     // The dump stops at the record's end; the message is still decoded from offset 2.
     auto body = hex("10 00 05 31 0B");
-    EXPECT_EQ(decoder_lines(decode_with(RR_MM, RRMM_DATA_IND, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; })),
+    EXPECT_EQ(decoder_lines(decode_with(RR_MM, RRMM_DATA_IND, body, [](Options& s) { s.parse_peer_to_peer = 1; })),
               "    ie_l3_msg.l3_msg_length = 0x0010\n"
               "    ie_l3_msg.l3_msg = 05310B\n"
               "    message type = (MM) STATUS\n"
@@ -364,13 +368,13 @@ TEST(MmContentBounds, EveryCutIsSafe) {
         for (size_t n = 1; n <= full.size(); ++n) {
             std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<long>(n));
             std::string out =
-                decode_with(dir == DOWN ? RR_MM : MM_RR, 2, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+                decode_with(dir == DOWN ? RR_MM : MM_RR, 2, body, [](Options& s) { s.parse_peer_to_peer = 1; });
             EXPECT_NE(out.find("ie_l3_msg.l3_msg_length"), std::string::npos) << text << " cut at " << n;
         }
         for (size_t len = 0; len <= msg.size() + 2; ++len) {
             auto body = cat(le16(len), msg);
             std::string out =
-                decode_with(dir == DOWN ? RR_MM : MM_RR, 2, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+                decode_with(dir == DOWN ? RR_MM : MM_RR, 2, body, [](Options& s) { s.parse_peer_to_peer = 1; });
             EXPECT_NE(out.find("message type = "), std::string::npos) << text << " length " << len;
         }
     }
@@ -381,21 +385,17 @@ TEST(MmContentBounds, EveryCutIsSafe) {
 // Calls the dispatcher for a message at body offset 4 of a primitive on the given interface.
 struct DirectDispatch {
     std::vector<uint8_t> prim;
-    char out[4096] = "";
 
     std::string run(uint8_t interface_id, const std::vector<uint8_t>& msg_and_rest, uint16_t direction,
                     uint16_t length) {
-        init_parse_info();
-        parse_info.parse_peer_to_peer = 1;
+        fresh_session().opt.parse_peer_to_peer = true;
         prim.assign(12 + 4, 0);
         prim[0] = interface_id;
         prim.insert(prim.end(), msg_and_rest.begin(), msg_and_rest.end());
-        parse_info.msg_start = prim.data();
-        parse_info.msg_end = prim.data() + prim.size();
-        out[0] = '\0';
-        Kel_Main_ParsePeerToPeerMsg(out, &parse_info, prim.data() + 16, direction, 1, length);
-        EXPECT_EQ(parse_info.msg_end, prim.data() + prim.size()) << "record end restored";
-        return out;
+        Rec r = context_for(prim);
+        Kel_Main_ParsePeerToPeerMsg(r, prim.data() + 16, direction, 1, length);
+        EXPECT_EQ(r.end(), prim.data() + prim.size()) << "record end kept";
+        return text();
     }
 };
 
@@ -419,7 +419,7 @@ TEST(MmContentBounds, DataLinkLengthCountsTheWholeMessage) {
 
     // The same through the downlink data-link carrier: its SDU size of 7 leaves the follow-on
     // element, which lies in the record, outside the message.
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     auto received = [&](size_t sdu_size) {
         return decode_with(DL_RR, 0, cat(cat(hex("01 00"), le16(sdu_size)), accept_then_follow_on), p_on);
     };
@@ -432,7 +432,7 @@ TEST(MmContentBounds, UplinkSduSizeBoundsTheIdentity) {
     auto sdu = hex("05 19 03 11 32 F4");
     auto run = [&](size_t sdu_size) {
         auto body = cat(cat(cat(prefix, le16(sdu_size)), sdu), hex("AA BB"));
-        return decoder_lines(decode_with(RR_DL, RRDL_DATA_TX_REQ, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; }));
+        return decoder_lines(decode_with(RR_DL, RRDL_DATA_TX_REQ, body, [](Options& s) { s.parse_peer_to_peer = 1; }));
     };
     const std::string head =
         "    service_timeout = 0x00002710\n"
@@ -452,7 +452,7 @@ TEST(MmContentBounds, UplinkSduSizeBoundsTheIdentity) {
 // ---- Carriers whose content is never decoded --------------------------------------------------
 
 TEST(MmContentBounds, NamingOnlyCarriersIgnoreP) {
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     EXPECT_EQ(decoder_lines(decode_with(CM_MM, CMMM_DATA_REQ, hex("03 07 02 00 03 05"), p_on)),
               "    pp_reference_id.protocol_discriminator = UTIL_CC_PROTOCOL_DISCRIMINATOR (0x03)\n"
               "    pp_reference_id.transaction_id = 0x07\n"

@@ -10,13 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "decoder_harness.h"
+#include "reports.h"
 #include "kel_run.h"
 
 using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t WORLD_SBCM = 57;
+const uint8_t WORLD_SBCM = interface_id("WORLD_SBCM_INTER");
 constexpr uint8_t BATT_IND = 3, TRC_DETECT = 6, BATTERY_RESULT = 9, ONE_WIRE_REQ = 10, ONE_WIRE_RES = 11,
                   SERIALNO = 12, UPDATE = 17, NEWACR = 18;
 
@@ -153,11 +154,12 @@ TEST_P(BatteryRows, OneRowStampedWithTheLogTime) {
     const auto& c = GetParam();
     BatteryLogFile log;
     ASSERT_NE(log.get(), nullptr);
-    decode_with(WORLD_SBCM, c.prim, hex(c.body), [&](ParseInfo& s) {
-        s.battery_log = log.get();
+    KelReports reports;
+    reports.battery_log = log.get();
+    decode_with(WORLD_SBCM, c.prim, hex(c.body), [&](RunState& s) {
+        s.hooks = kel_report_hooks(reports);
         std::snprintf(s.time_string, sizeof s.time_string, "%s", "02Jun1996 01:00:00");
     });
-    parse_info.battery_log = nullptr;
     EXPECT_EQ(log.text(), c.row);
 }
 
@@ -175,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BatteryIdentity, SerialNumberReplacesThePendingLineWithoutALog) {
     decode(WORLD_SBCM, SERIALNO, hex(SERIAL_BODY));
-    EXPECT_STREQ(parse_info.battery_pending_line, IDENTITY_LINE.c_str());
+    EXPECT_STREQ(run_state().battery_identity, IDENTITY_LINE.c_str());
 }
 
 TEST(BatteryIdentity, CutOffIdentityKeepsTheLastOne) {
     decode_with(WORLD_SBCM, SERIALNO, hex("02 11 22 33"),
-                [](ParseInfo& s) { std::snprintf(s.battery_pending_line, sizeof s.battery_pending_line, "x\n"); });
-    EXPECT_STREQ(parse_info.battery_pending_line, "x\n");
+                [](RunState& s) { std::snprintf(s.battery_identity, sizeof s.battery_identity, "x\n"); });
+    EXPECT_STREQ(run_state().battery_identity, "x\n");
 }
 
 // Every decoder on every cut of a full record: nothing is read past the end (ASan build).
@@ -257,6 +259,13 @@ TEST_F(BatteryLogRun, WriteErrorsAreIgnored) {
     const auto r = dir.run("-blog /dev/full -i in.kel -o out.txt");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(read_file(dir / "out.txt").find(UPDATE_LINES), std::string::npos);
+}
+
+// A 1-Wire write of no bytes still prints its (empty) data dump, without a line end.
+TEST(BatteryOneWire, WriteOfNothing) {
+    EXPECT_EQ(decoder_lines(decode(WORLD_SBCM, ONE_WIRE_REQ, hex("02 20 00 AA"))),
+              "    Request = WRITE\n Address = 0x20\n Length = 0x00\n"
+              "    Data = 0x");
 }
 
 }  // namespace

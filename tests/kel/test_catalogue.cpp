@@ -191,7 +191,7 @@ TEST(CatalogueInterfaces, EveryRowHasTheExpectedNameAndPrimitiveCount) {
         EXPECT_STREQ(row.name, e.name);
         EXPECT_EQ(prim_count(e.id), e.prims);
         EXPECT_EQ(row.prims != nullptr, e.prims > 0);
-        EXPECT_EQ(row.enabled, 1);
+        EXPECT_EQ(row.on_by_default, 1);
         seen.insert(e.id);
     }
     for (int id : kNotUsedIds) {
@@ -201,7 +201,7 @@ TEST(CatalogueInterfaces, EveryRowHasTheExpectedNameAndPrimitiveCount) {
         EXPECT_STREQ(row.from, "UNKNOWN");
         EXPECT_STREQ(row.to, "UNUSED");
         EXPECT_EQ(row.prims, nullptr);
-        EXPECT_EQ(row.enabled, 1);
+        EXPECT_EQ(row.on_by_default, 1);
         EXPECT_EQ(prim_count(id), 0);
         seen.insert(id);
     }
@@ -231,7 +231,7 @@ TEST(CatalogueInterfaces, EndRowIsEmptyAndDisabled) {
     EXPECT_STREQ(end.from, "");
     EXPECT_STREQ(end.to, "");
     EXPECT_EQ(end.prims, nullptr);
-    EXPECT_EQ(end.enabled, 0);
+    EXPECT_EQ(end.on_by_default, 0);
     // The end row is the first row with an empty name.
     for (int i = 0; i < INTERFACE_END_ROW; ++i) EXPECT_STRNE(Interface_Parse_Array[i].name, "") << i;
 }
@@ -283,7 +283,7 @@ TEST(CataloguePrimitives, EveryTableEndsWithAnEmptyDisabledRow) {
         for (int j = 0; j < n; ++j) EXPECT_STRNE(prims[j].name, "") << i << "/" << j;
         EXPECT_STREQ(prims[n].name, "") << i;
         EXPECT_EQ(prims[n].parser, nullptr) << i;
-        EXPECT_EQ(prims[n].enabled, 0) << i;
+        EXPECT_EQ(prims[n].on_by_default, 0) << i;
     }
 }
 
@@ -371,8 +371,8 @@ TEST(CataloguePrimitives, ExactlyTheThirteenDefaultDisabledPrimitives) {
     std::set<std::pair<int, int>> disabled;
     for (int i = 0; i < INTERFACE_END_ROW; ++i) {
         for (int j = 0; j < prim_count(i); ++j) {
-            if (Interface_Parse_Array[i].prims[j].enabled == 0) disabled.insert({i, j});
-            else EXPECT_EQ(Interface_Parse_Array[i].prims[j].enabled, 1) << i << "/" << j;
+            if (Interface_Parse_Array[i].prims[j].on_by_default == 0) disabled.insert({i, j});
+            else EXPECT_EQ(Interface_Parse_Array[i].prims[j].on_by_default, 1) << i << "/" << j;
         }
     }
     EXPECT_EQ(disabled, expected);
@@ -443,14 +443,13 @@ TEST(CatalogueList, InterfaceList) {
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 
-// The listing shows names and counts only: enable flags do not change it.
-TEST(CatalogueList, IgnoresEnableFlags) {
+// The listing shows names and counts only: the filter does not change it.
+TEST(CatalogueList, IgnoresTheFilter) {
     const std::string before = list_output();
-    Interface_Parse_Array[0].enabled = 0;
-    Interface_Parse_Array[26].prims[0].enabled = 0;
+    kel_test::filter().set_interface(0, false);
+    kel_test::filter().set_prim(26, 0, false);
     const std::string after = list_output();
-    Interface_Parse_Array[0].enabled = 1;
-    Interface_Parse_Array[26].prims[0].enabled = 1;
+    kel_test::filter().reset();
     EXPECT_EQ(before, after);
     EXPECT_EQ(prim_count(26), 10);
 }
@@ -462,7 +461,7 @@ namespace {
 // Every interface id 0-255 with primitive ids below, at and beyond its count prints the line that the
 // catalogue calls for: a header line, the not-found line, the no-translation line, or nothing.
 TEST(CatalogueDispatch, EveryInterfaceIdAndPrimitiveRange) {
-    auto no_body = [](ParseInfo& s) { s.parse_body = 0; };
+    auto no_body = [](Options& s) { s.parse_body = 0; };
     for (int id = 0; id <= 255; ++id) {
         const int count = id < INTERFACE_COUNT ? prim_count(id) : 0;
         std::vector<int> prim_ids = {0, count, 255};
@@ -480,7 +479,7 @@ TEST(CatalogueDispatch, EveryInterfaceIdAndPrimitiveRange) {
             } else if (prim >= count) {
                 std::snprintf(expected, sizeof expected, "Primitive %d not found on interface: %s (0x%02X)    Size:1\n",
                               prim, Interface_Parse_Array[id].name, id);
-            } else if (!Interface_Parse_Array[id].prims[prim].enabled) {
+            } else if (!Interface_Parse_Array[id].prims[prim].on_by_default) {
                 expected[0] = '\0';
             } else {
                 std::snprintf(expected, sizeof expected, "%s (0x%02X)\t  %s (%d)     Size:1\n",

@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include <memory>
+
 #include "buffer.h"
 #include "kel_run.h"
 
@@ -212,24 +214,26 @@ TEST(SortBuffer, HoldsAtMostItsSizeAndFreesOnGet) {
     std::vector<uint8_t> prim(12 + 100, 0xAB);
     uint8_t dest[MAX_PRIM_SIZE];
     uint16_t seq = 0;
+    auto buffer = std::make_unique<SortBuffer>();
     testing::internal::CaptureStdout();
-    ASSERT_EQ(buffer_init(3, 0), 3);
-    for (uint16_t s = 1; s <= 3; ++s) EXPECT_EQ(buffer_put(prim.data(), s, static_cast<uint16_t>(prim.size())), 1);
-    EXPECT_TRUE(buffer_is_full());
-    EXPECT_EQ(buffer_put(prim.data(), 4, static_cast<uint16_t>(prim.size())), 0);
-    EXPECT_EQ(buffer_copies_held(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(buffer_get(dest, &seq), 1);
+    ASSERT_EQ(buffer->init(3, 0), 3);
+    for (uint16_t s = 1; s <= 3; ++s) EXPECT_EQ(buffer->put(prim.data(), s, static_cast<uint16_t>(prim.size())), 1);
+    EXPECT_TRUE(buffer->is_full());
+    EXPECT_EQ(buffer->put(prim.data(), 4, static_cast<uint16_t>(prim.size())), 0);
+    EXPECT_EQ(buffer->copies_held(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buffer->get(dest, &seq), 1);
     EXPECT_EQ(std::vector<uint8_t>(dest, dest + prim.size()), prim);
-    EXPECT_TRUE(buffer_is_empty());
-    EXPECT_EQ(buffer_copies_held(), 0);
-    EXPECT_EQ(buffer_get(dest, &seq), 0);
+    EXPECT_TRUE(buffer->is_empty());
+    EXPECT_EQ(buffer->copies_held(), 0);
+    EXPECT_EQ(buffer->get(dest, &seq), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Buffer insert failed: buffer is full!\nBuffer get failed: buffer is empty.\n");
 }
 
 TEST(SortBuffer, SizeFallsBackTo512) {
-    for (int size : {0, -1, 513, 100000}) EXPECT_EQ(buffer_init(size, 0), 512) << size;
-    for (int size : {1, 2, 512}) EXPECT_EQ(buffer_init(size, 0), size);
+    auto buffer = std::make_unique<SortBuffer>();
+    for (int size : {0, -1, 513, 100000}) EXPECT_EQ(buffer->init(size, 0), 512) << size;
+    for (int size : {1, 2, 512}) EXPECT_EQ(buffer->init(size, 0), size);
 }
 
 // A long log through a small buffer: every record comes out exactly once.

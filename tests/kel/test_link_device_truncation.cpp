@@ -30,24 +30,18 @@ std::vector<uint8_t> pattern(int kind) {
 
 TEST_P(TruncatedRecords, EveryPrefixDecodesWithinTheRecord) {
     const uint8_t iface = GetParam().interface_id;
-    PARSER_PRIM_T* rows = Interface_Parse_Array[iface].prims;
+    const PARSER_PRIM_T* rows = Interface_Parse_Array[iface].prims;
     for (int p = 0; p < prim_count(iface); ++p) {
         if (!rows[p].parser) continue;
-        const uint8_t enabled = rows[p].enabled;
-        rows[p].enabled = 1;
+        PrimSwitchedOn on(iface, static_cast<unsigned>(p));
         for (int kind = 0; kind < 3; ++kind) {
-            const std::vector<uint8_t> full = pattern(kind);
-            for (size_t n = 1; n <= full.size(); ++n) {
-                std::string text = decode(iface, static_cast<uint8_t>(p), {full.begin(), full.begin() + n});
-                ASSERT_FALSE(text.empty()) << rows[p].name << " size " << n;
-            }
+            expect_every_prefix_safe(iface, static_cast<uint8_t>(p), pattern(kind), rows[p].name);
         }
         // The largest body with every count at its highest: the text still fits the output buffer.
         for (uint8_t fill : {0x00, 0x7F, 0xFF}) {
             std::string text = decode(iface, static_cast<uint8_t>(p), std::vector<uint8_t>(MAX_BODY_SIZE, fill));
             ASSERT_FALSE(text.empty()) << rows[p].name << " fill " << int{fill};
         }
-        rows[p].enabled = enabled;
     }
 }
 

@@ -12,7 +12,8 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t OS_TIMER_EXPIRE = 0, OS_DLOG = 47;
+const uint8_t OS_TIMER_EXPIRE = interface_id("OS_TIMER_EXPIRE_INTER");
+const uint8_t OS_DLOG = interface_id("OS_DLOG_INTER");
 
 std::string repeat(const std::string& text, int n) {
     std::string s;
@@ -20,21 +21,10 @@ std::string repeat(const std::string& text, int n) {
     return s;
 }
 
-struct PrimCase {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    std::string body;
-    std::string lines;  // the decoder's lines, after the header and the dump
-};
-
-class OsLogPrimitives : public testing::TestWithParam<PrimCase> {};
+class OsLogPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(OsLogPrimitives, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(decoder_lines(text), c.lines);
+    expect_decoder_case(GetParam());
 }
 
 std::string log_error(const char* sub, const char* err, const char* description) {
@@ -63,17 +53,17 @@ const std::string PHONE_INFO_HEAD =
 INSTANTIATE_TEST_SUITE_P(
     Kel, OsLogPrimitives,
     testing::Values(
-        PrimCase{"LogError", OS_DLOG, 0, "01 03", log_error("01", "03", "ATC_INVALID_MMI_PRIM")},
-        PrimCase{"LogErrorSubsystemWithoutRows", OS_DLOG, 0, "0B 00", log_error("0B", "00", "Unknown")},
-        PrimCase{"LogErrorErrorWithoutRow", OS_DLOG, 0, "07 03", log_error("07", "03", "Unknown")},
-        PrimCase{"LogErrorFirstOfTwinRows12", OS_DLOG, 0, "02 0C", log_error("02", "0C", "DMS_Get_Structure_Error")},
-        PrimCase{"LogErrorFirstOfTwinRows13", OS_DLOG, 0, "02 0D", log_error("02", "0D", "DMS_Integrity_Check_Failed")},
-        PrimCase{"LogErrorTrailingBlankKept", OS_DLOG, 0, "14 07", log_error("14", "07", "UART_BAD_IL2R_CONFIRM ")},
-        PrimCase{"LogErrorPlainText", OS_DLOG, 0, "16 51", log_error("16", "51", "No handsets available")},
-        PrimCase{"LogErrorHighErrorId", OS_DLOG, 0, "08 81", log_error("08", "81", "L1I_INVALID_DSP_OPCODE")},
-        PrimCase{"LogErrorLastRow", OS_DLOG, 0, "1B 01", log_error("1B", "01", "WDOG_UNKNOWN_REBOOT")},
-        PrimCase{"LogErrorShortRecord", OS_DLOG, 0, "05", log_error("05", "00", "OS_UNEXPECTED_ERR")},
-        PrimCase{"CoreDump", OS_DLOG, 1, CORE_DUMP_HEAD + UNUSED_TASK + L1_TASK + POOL + QUEUE + "03 00 00 00 AA BB CC",
+        DecoderCase{"LogError", OS_DLOG, 0, "01 03", log_error("01", "03", "ATC_INVALID_MMI_PRIM")},
+        DecoderCase{"LogErrorSubsystemWithoutRows", OS_DLOG, 0, "0B 00", log_error("0B", "00", "Unknown")},
+        DecoderCase{"LogErrorErrorWithoutRow", OS_DLOG, 0, "07 03", log_error("07", "03", "Unknown")},
+        DecoderCase{"LogErrorFirstOfTwinRows12", OS_DLOG, 0, "02 0C", log_error("02", "0C", "DMS_Get_Structure_Error")},
+        DecoderCase{"LogErrorFirstOfTwinRows13", OS_DLOG, 0, "02 0D", log_error("02", "0D", "DMS_Integrity_Check_Failed")},
+        DecoderCase{"LogErrorTrailingBlankKept", OS_DLOG, 0, "14 07", log_error("14", "07", "UART_BAD_IL2R_CONFIRM ")},
+        DecoderCase{"LogErrorPlainText", OS_DLOG, 0, "16 51", log_error("16", "51", "No handsets available")},
+        DecoderCase{"LogErrorHighErrorId", OS_DLOG, 0, "08 81", log_error("08", "81", "L1I_INVALID_DSP_OPCODE")},
+        DecoderCase{"LogErrorLastRow", OS_DLOG, 0, "1B 01", log_error("1B", "01", "WDOG_UNKNOWN_REBOOT")},
+        DecoderCase{"LogErrorShortRecord", OS_DLOG, 0, "05", log_error("05", "00", "OS_UNEXPECTED_ERR")},
+        DecoderCase{"CoreDump", OS_DLOG, 1, CORE_DUMP_HEAD + UNUSED_TASK + L1_TASK + POOL + QUEUE + "03 00 00 00 AA BB CC",
                  "    FATAL ERROR 17 in subsystem 5 while executing task 3\n"
                  "    OS CORE DUMP - TASKS: \n"
                  "    \t01(  L1TASK:Mailbox Suspend  ) Scheduled:       1000 Freestack:  256\n"
@@ -82,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    OS CORE DUMP - QUEUES:\n"
                  "    \t00(     RRQ) Available:     5 Messages:     2\n"
                  "    ERROR DATA: AABBCC\n"},
-        PrimCase{"CoreDumpUnknownStateAndLongName", OS_DLOG, 1,
+        DecoderCase{"CoreDumpUnknownStateAndLongName", OS_DLOG, 1,
                  "01 02 00 01 00 00 00 00  41 42 43 44 45 46 47 48  63 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00",
                  "    FATAL ERROR 2 in subsystem 1 while executing task 0\n"
                  "    OS CORE DUMP - TASKS: \n"
@@ -91,25 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "    OS CORE DUMP - QUEUES:\n"
                  "    ERROR DATA: \n"},
         // Three tasks claimed, one and a half present.
-        PrimCase{"CoreDumpTaskCountBeyondRecord", OS_DLOG, 1,
+        DecoderCase{"CoreDumpTaskCountBeyondRecord", OS_DLOG, 1,
                  "05 11 03 03 00 00 00 00 " + L1_TASK + "4C 31 54 41 53 4B 00 00 03 00",
                  "    FATAL ERROR 17 in subsystem 5 while executing task 3\n"
                  "    OS CORE DUMP - TASKS: \n"
                  "    \t00(  L1TASK:Mailbox Suspend  ) Scheduled:       1000 Freestack:  256\n"
                  "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"},
-        PrimCase{"CoreDumpErrorDataLengthBeyondRecord", OS_DLOG, 1, "05 11 03 00 00 00 00 00  0A 00 00 00 AA BB",
+        DecoderCase{"CoreDumpErrorDataLengthBeyondRecord", OS_DLOG, 1, "05 11 03 00 00 00 00 00  0A 00 00 00 AA BB",
                  "    FATAL ERROR 17 in subsystem 5 while executing task 3\n"
                  "    OS CORE DUMP - TASKS: \n"
                  "    OS CORE DUMP - MEMORY POOLS:\n"
                  "    OS CORE DUMP - QUEUES:\n"
                  "    ERROR DATA: AABB\n"},
-        PrimCase{"CoreDumpWithoutErrorDataHeader", OS_DLOG, 1, "05 11 03 00 00 00 00 00  0A 00",
+        DecoderCase{"CoreDumpWithoutErrorDataHeader", OS_DLOG, 1, "05 11 03 00 00 00 00 00  0A 00",
                  "    FATAL ERROR 17 in subsystem 5 while executing task 3\n"
                  "    OS CORE DUMP - TASKS: \n"
                  "    OS CORE DUMP - MEMORY POOLS:\n"
                  "    OS CORE DUMP - QUEUES:\n"
                  "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"},
-        PrimCase{"FailInfo", OS_DLOG, 3,
+        DecoderCase{"FailInfo", OS_DLOG, 3,
                  "1A 02 78 56 34 12 EF BE AD DE  01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 "
                  "18 19 1A  01 00 00 00 00 00 00 00 00 02 00 00 00 00 00 07 " + repeat("00 ", 13) + "FF",
                  "    subsystem_id = 0x1A\n"
@@ -122,40 +112,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "     CP_MMICM_BKG_FATAL_ERR_CNTR = 2\n"
                  "        DSP_MDM_GENERIC_ERR_CNTR = 7\n"
                  "                    SIM_ERR_CNTR = 255\n"},
-        PrimCase{"FailInfoNoCounters", OS_DLOG, 3, "05 01 00 00 00 00 00 00 00 80 " + repeat("00 ", 56),
+        DecoderCase{"FailInfoNoCounters", OS_DLOG, 3, "05 01 00 00 00 00 00 00 00 80 " + repeat("00 ", 56),
                  "    subsystem_id = 0x05\n"
                  "    error_id = 0x01\n"
                  "    parameter1 = 0x00000000\n"
                  "    parameter2 = 0x80000000\n"
                  "    generic_info = 0x" + repeat("00", 26) + "\n"
                  "    fail_counters = 0x" + repeat("00", 30) + "\n"},
-        PrimCase{"FailInfoShortRecord", OS_DLOG, 3, "05 01 FF",
+        DecoderCase{"FailInfoShortRecord", OS_DLOG, 3, "05 01 FF",
                  "    subsystem_id = 0x05\n"
                  "    error_id = 0x01\n"
                  "    parameter1 = 0x000000FF\n"
                  "    parameter2 = 0x00000000\n"
                  "    generic_info = 0x\n"
                  "    fail_counters = 0x\n"},
-        PrimCase{"PhoneInfoWithBootVersion", OS_DLOG, 4, phone_info(CALLP) + "42 54 34 00",
+        DecoderCase{"PhoneInfoWithBootVersion", OS_DLOG, 4, phone_info(CALLP) + "42 54 34 00",
                  PHONE_INFO_HEAD +
                      "    callp_ver = CP1.0\n"
                      "    dsp_ver = DSP2\n"
                      "    fpga_ver = FP3\n"
                      "    boot_ver = BT4\n"
                      "    logger mask = 0x0000abcd\n"},
-        PrimCase{"PhoneInfoEndingAtBootVersion", OS_DLOG, 4, phone_info(CALLP),
+        DecoderCase{"PhoneInfoEndingAtBootVersion", OS_DLOG, 4, phone_info(CALLP),
                  PHONE_INFO_HEAD +
                      "    callp_ver = CP1.0\n"
                      "    dsp_ver = DSP2\n"
                      "    fpga_ver = FP3\n"
                      "    logger mask = 0x0000abcd\n"},
         // A version text that fills its field does not run into the next one.
-        PrimCase{"PhoneInfoFullVersionField", OS_DLOG, 4, phone_info(repeat("43 ", 40)),
+        DecoderCase{"PhoneInfoFullVersionField", OS_DLOG, 4, phone_info(repeat("43 ", 40)),
                  PHONE_INFO_HEAD + "    callp_ver = " + repeat("C", 40) + "\n"
                      "    dsp_ver = DSP2\n"
                      "    fpga_ver = FP3\n"
                      "    logger mask = 0x0000abcd\n"},
-        PrimCase{"PhoneInfoShortRecord", OS_DLOG, 4, "01 02 03 04 05 06 11 22 33 44",
+        DecoderCase{"PhoneInfoShortRecord", OS_DLOG, 4, "01 02 03 04 05 06 11 22 33 44",
                  "    factory_id (hex) = 010203040506\n"
                  "    factory_tracking_info (hex) = 11223344\n"
                  "    eeprom_ver = \n"
@@ -163,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "    dsp_ver = \n"
                  "    fpga_ver = \n"
                  "    logger mask = 0x00000000\n"},
-        PrimCase{"DlogInfo", OS_DLOG, 5, "48 65 6C 6C 6F 00 58", "    DLOG INFO = Hello\n"},
-        PrimCase{"DlogInfoUnterminated", OS_DLOG, 5, "48 69", "    DLOG INFO = Hi\n"},
-        PrimCase{"StackDumpHasNoDecoder", OS_DLOG, 2, "01", ""},
-        PrimCase{"TimerExpiryFirstTimer", OS_TIMER_EXPIRE, 0, "5A", "    \trace_flag = 0x5A\n"},
-        PrimCase{"TimerExpiryDlService", OS_TIMER_EXPIRE, 11, "01 FF", "    \trace_flag = 0x01\n"},
-        PrimCase{"TimerExpiryLastTimer", OS_TIMER_EXPIRE, 68, "00", "    \trace_flag = 0x00\n"}),
-    [](const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); });
+        DecoderCase{"DlogInfo", OS_DLOG, 5, "48 65 6C 6C 6F 00 58", "    DLOG INFO = Hello\n"},
+        DecoderCase{"DlogInfoUnterminated", OS_DLOG, 5, "48 69", "    DLOG INFO = Hi\n"},
+        DecoderCase{"StackDumpHasNoDecoder", OS_DLOG, 2, "01", ""},
+        DecoderCase{"TimerExpiryFirstTimer", OS_TIMER_EXPIRE, 0, "5A", "    \trace_flag = 0x5A\n"},
+        DecoderCase{"TimerExpiryDlService", OS_TIMER_EXPIRE, 11, "01 FF", "    \trace_flag = 0x01\n"},
+        DecoderCase{"TimerExpiryLastTimer", OS_TIMER_EXPIRE, 68, "00", "    \trace_flag = 0x00\n"}),
+    [](const testing::TestParamInfo<DecoderCase>& i) { return std::string(i.param.name); });
 
 TEST(OsTimerExpiry, EveryTimerHasTheExpiryDecoder) {
     const PARSER_PRIM_T* timers = Interface_Parse_Array[OS_TIMER_EXPIRE].prims;
@@ -183,5 +173,117 @@ TEST(OsLogCatalogue, EveryPrimitiveButTheStackDumpHasADecoder) {
     ASSERT_EQ(prim_count(OS_DLOG), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(rows[i].parser != nullptr, i != 2) << rows[i].name;
 }
+
+namespace error_texts {
+
+const uint8_t OS_DLOG = interface_id("OS_DLOG_INTER");
+const uint8_t IRLP_IL2R = interface_id("IRLP_IL2R_INTER");
+const uint8_t L1_IRLP = interface_id("L1_IRLP_INTER");
+const uint8_t IRLP_L1 = interface_id("IRLP_L1_INTER");
+const uint8_t IRLP_DLOG = interface_id("IRLP_DLOG_INTER");
+const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
+const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
+constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
+
+std::string repeat(const std::string& text, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text;
+    return s;
+}
+
+struct Case {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    std::string body;
+    std::string lines;        // the decoder's lines
+    bool from_data = false;   // compare only from the "Data (HEX)" line on
+};
+
+class OsLogErrorTexts : public testing::TestWithParam<Case> {};
+
+TEST_P(OsLogErrorTexts, PrintFields) {
+    const auto& c = GetParam();
+    std::string text = decoder_lines(decode(c.interface_id, c.prim_id, hex(c.body)));
+    if (c.from_data) {
+        const size_t at = text.find("    Data (HEX) =\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        text = text.substr(at);
+    }
+    EXPECT_EQ(text, c.lines);
+}
+
+std::string name_of_case(const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); }
+
+// "Data (HEX)": every byte a piece of its own, a line-end piece after every tenth and after the last.
+const std::string TEN_ZEROS = repeat("    00", 10) + "    \n";
+const std::string DATA_32_ZEROS = "    Data (HEX) =\n" + TEN_ZEROS + TEN_ZEROS + TEN_ZEROS + "    00    00    \n";
+
+
+// ---- error descriptions ------------------------------------------------------------------------------------------
+
+std::string log_error(const char* sub, const char* err, const char* description) {
+    return std::string("    subsystem_id = 0x") + sub + "\n    error_id = 0x" + err + "\n    description = " + description +
+           "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorDescriptions, OsLogErrorTexts,
+    testing::Values(
+        Case{"Irlp54IsATransmitEvent", OS_DLOG, 0, "03 36", log_error("03", "36", "IRLP_TX_U_DISC_CMD_TO_L1")},
+        Case{"IrlpLast", OS_DLOG, 0, "03 48", log_error("03", "48", "L1_IRLP_INVALID_EVENT")},
+        Case{"IrlpBelowFirst", OS_DLOG, 0, "03 13", log_error("03", "13", "Unknown")},
+        Case{"EepromGap", OS_DLOG, 0, "02 03", log_error("02", "03", "Unknown")},
+        Case{"DmsLast", OS_DLOG, 0, "02 33", log_error("02", "33", "DMS_Incorrect_BlockStatus")},
+        Case{"DspLast", OS_DLOG, 0, "04 83", log_error("04", "83", "ISM_VOCODER_RX_OVERRUN_CP")},
+        Case{"DspGap", OS_DLOG, 0, "04 62", log_error("04", "62", "Unknown")},
+        Case{"OsLast", OS_DLOG, 0, "05 1C", log_error("05", "1C", "OS_CKM_INIT_SIM")},
+        Case{"Il2rLast", OS_DLOG, 0, "06 12", log_error("06", "12", "IL2R_INVALID_QID")},
+        Case{"L1Last", OS_DLOG, 0, "07 2E", log_error("07", "2E", "L1_INVALID_IRLP_PRIMITIVE")},
+        Case{"RrAfterGap", OS_DLOG, 0, "0A 2F", log_error("0A", "2F", "RR_MATRIX_MULT_ERROR")},
+        Case{"MmLast", OS_DLOG, 0, "0D 0D", log_error("0D", "0D", "MM_UNEXPECTED_IDLE_STATE")},
+        Case{"PlainTextSecond", OS_DLOG, 0, "16 52", log_error("16", "52", "Bad EEPROM tier information")},
+        Case{"OnewireLast", OS_DLOG, 0, "1A 0F", log_error("1A", "0F", "ONEWIRE_INVALID_STATE_ERR")},
+        Case{"SubsystemZero", OS_DLOG, 0, "00 00", log_error("00", "00", "Unknown")},
+        Case{"SubsystemTwelve", OS_DLOG, 0, "0C 00", log_error("0C", "00", "Unknown")},
+        Case{"BeyondLastSubsystem", OS_DLOG, 0, "1C 00", log_error("1C", "00", "Unknown")}),
+    name_of_case);
+
+// ---- core dump task states and pool names ------------------------------------------------------------------------
+
+// Fatal error 2 of subsystem 1 in task 0; one task "TASK" in the given state, scheduled 1, free stack 2.
+std::string one_task_dump(const std::string& state) {
+    return "01 02 00 01 00 00 00 00  54 41 53 4B 00 00 00 00 " + state + " 00 00 00  01 00 00 00 02 00 00 00  00 00 00 00";
+}
+std::string one_task_lines(const std::string& state_column) {
+    return "    FATAL ERROR 2 in subsystem 1 while executing task 0\n"
+           "    OS CORE DUMP - TASKS: \n"
+           "    \t00(    TASK:" + state_column + ") Scheduled:          1 Freestack:    2\n"
+           "    OS CORE DUMP - MEMORY POOLS:\n"
+           "    OS CORE DUMP - QUEUES:\n"
+           "    ERROR DATA: \n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoreDump, OsLogErrorTexts,
+    testing::Values(
+        Case{"StateReady", OS_DLOG, 1, one_task_dump("00"), one_task_lines("Ready            ")},
+        Case{"StateSemaphoneFillsColumn", OS_DLOG, 1, one_task_dump("06"), one_task_lines("Semaphone suspend")},
+        Case{"StateTerminated", OS_DLOG, 1, one_task_dump("0C"), one_task_lines("Terminated       ")},
+        Case{"StateBeyondTable", OS_DLOG, 1, one_task_dump("0D"), one_task_lines("UNKNOWN          ")},
+        // Pools and queues are shown whatever their names hold; only empty task slots are left out.
+        Case{"PoolAndQueueWithEmptyNames", OS_DLOG, 1,
+             "09 08 07 00 01 01 00 00  00 00 00 00 00 00 00 00 40 42 0F 00 01 00 00 00 "
+             "00 00 00 00 00 00 00 00 39 30 00 00 FF FF 00 00  02 00 00 00 01 02",
+             "    FATAL ERROR 8 in subsystem 9 while executing task 7\n"
+             "    OS CORE DUMP - TASKS: \n"
+             "    OS CORE DUMP - MEMORY POOLS:\n"
+             "    \t00(        ) Available: 1000000 Allocated:       1\n"
+             "    OS CORE DUMP - QUEUES:\n"
+             "    \t00(        ) Available: 12345 Messages: 65535\n"
+             "    ERROR DATA: 0102\n"}),
+    name_of_case);
+
+}  // namespace error_texts
 
 }  // namespace

@@ -16,13 +16,13 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t L1I_DLOG = 11;
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
 constexpr uint8_t UNUSED_MSG = 0, ALL_RX_BITS = 2, HCL_MSG = 3, PWR_MEAS = 4, SYSTEM_TIME = 5, DSP_TEST = 8,
                   HO_LCW_TX = 9, CRYSTAL_ADJ = 11, STATE_CHANGE = 12, RCH_DETECTED = 13, UPLINK_LCW = 14,
                   UPLINK_SYNC = 15, INIT_CHANNEL = 16, TCH_REASSIGN = 17, LINK_TRACKER = 18, MDM_ERROR = 20,
                   ACQ_BEAM = 21, DFAX_TX = 22, HO_BEAM = 23, INTERFERENCE = 24, UPDOWNLINK = 25;
 
-// The decoder text of pieces, each as one Kel_printf appends it (four blanks in front).
+// The decoder text of pieces, each as one print appends it (four blanks in front).
 std::string pieces(std::initializer_list<std::string> list) {
     std::string text;
     for (const auto& p : list) text += "    " + p;
@@ -51,12 +51,9 @@ struct Case {
 std::string case_name(const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); }
 
 std::string run_case(const Case& c) {
-    const bool was_enabled = Prim_L1Dlog_Parsers[DSP_TEST].enabled;
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 1;
+    PrimSwitchedOn on(L1I_DLOG, DSP_TEST);
     use_utc();
-    std::string text = decoder_lines(decode(L1I_DLOG, c.prim, hex(c.body)));
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = was_enabled;
-    return text;
+    return decoder_lines(decode(L1I_DLOG, c.prim, hex(c.body)));
 }
 
 // ---- DSP messages and their dispatch ----------------------------------------------------------
@@ -141,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DspLinkError, StoresTheLinkQuality) {
     run_case({"", UNUSED_MSG, "00 01 00 94 00 00 00 00 08 00 00 00", ""});
-    EXPECT_FLOAT_EQ(parse_info.link_quality, 12.0411998f);
+    EXPECT_FLOAT_EQ(run_state().link_quality, 12.0411998f);
 }
 
 TEST(DspLinkError, SqeCutOffLeavesTheLinkQuality) {
     decode_with(L1I_DLOG, UNUSED_MSG, hex("00 01 00 94 00 00 00 00 08"),
-                [](ParseInfo& s) { s.link_quality = 7.5f; });
-    EXPECT_EQ(parse_info.link_quality, 7.5f);
+                [](RunState& s) { s.link_quality = 7.5f; });
+    EXPECT_EQ(run_state().link_quality, 7.5f);
 }
 
 // ---- DSP test data ----------------------------------------------------------------------------
@@ -261,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 TEST(DspTestDataCatalogue, NotPrintedUnlessTurnedOn) {
-    ASSERT_EQ(Prim_L1Dlog_Parsers[DSP_TEST].enabled, 0);
+    ASSERT_EQ(Prim_L1Dlog_Parsers[DSP_TEST].on_by_default, 0);
     EXPECT_EQ(decode(L1I_DLOG, DSP_TEST, hex("00 03 00 9F 20 00 BE EF")), "");
 }
 
@@ -279,7 +276,7 @@ class SystemTime : public testing::TestWithParam<TimeCase> {};
 TEST_P(SystemTime, PrintsAndKeepsTheTime) {
     const auto& c = GetParam();
     EXPECT_EQ(run_case({c.name, SYSTEM_TIME, c.body, ""}), c.lines);
-    EXPECT_STREQ(parse_info.time_string, c.time_string);
+    EXPECT_STREQ(run_state().time_string, c.time_string);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,14 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SystemTimeState, StoresTheFrameCount) {
     run_case({"", SYSTEM_TIME, "41 42 0F 00", ""});
-    EXPECT_EQ(parse_info.system_time, 1000001u);
+    EXPECT_EQ(run_state().system_time, 1000001u);
 }
 
 TEST(SystemTimeState, CutOffTimeKeepsTheLastTime) {
     use_utc();
-    decode_with(L1I_DLOG, SYSTEM_TIME, hex("41 42"), [](ParseInfo& s) { s.system_time = 7; });
-    EXPECT_EQ(parse_info.system_time, 7u);
-    EXPECT_STREQ(parse_info.time_string, "01Jan1996 00:00:00");
+    decode_with(L1I_DLOG, SYSTEM_TIME, hex("41 42"), [](RunState& s) { s.system_time = 7; });
+    EXPECT_EQ(run_state().system_time, 7u);
+    EXPECT_STREQ(run_state().time_string, "01Jan1996 00:00:00");
 }
 
 // ---- The other physical-layer log records ---------------------------------------------------------
@@ -448,7 +445,7 @@ TEST(ShortRecords, EveryDecoderReadsNothingPastTheEnd) {
     // Lengths that claim the most, opcodes that reach every nested decoder, test opcodes 0 to 7.
     const std::vector<std::string> fills = {"00 FF 00 94 20 ", "FF FF 00 99 20 06 ", "00 16 00 9F 20 06 ",
                                             "00 7A 00 9A 20 04 ", "FF FF FF FF FF FF FF FF "};
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 1;
+    PrimSwitchedOn on(L1I_DLOG, DSP_TEST);
     use_utc();
     for (uint8_t prim : prims) {
         for (const auto& fill : fills) {
@@ -460,7 +457,6 @@ TEST(ShortRecords, EveryDecoderReadsNothingPastTheEnd) {
             }
         }
     }
-    Prim_L1Dlog_Parsers[DSP_TEST].enabled = 0;
 }
 
 TEST(ShortRecords, FieldsPastTheEndReadAsZero) {
@@ -469,5 +465,48 @@ TEST(ShortRecords, FieldsPastTheEndReadAsZero) {
                       "sv old z coord = 0 (4km)\n", "sv cur x coord = 0 (4km)\n", "sv cur y coord = 0 (4km)\n",
                       "sv cur z coord = 0 (4km)\n", "sv cur doppler = 0 Hz\n", "num of sv = 0\n"}));
 }
+
+namespace dsp_link_error_sqe {
+
+const uint8_t L1I_DLOG = interface_id("L1I_DLOG_INTER");
+constexpr uint8_t UNUSED_MSG = 0;
+
+// ---- DSP link error: the sqe line ----------------------------------------------------------------
+
+struct SqeCase {
+    const char* name;
+    const char* sqe;   // the two sqe bytes at body offset 8, big-endian
+    const char* line;  // the sqe line as printed, tab included
+};
+
+class DspLinkErrorSqe : public testing::TestWithParam<SqeCase> {};
+
+// SYNC_LINK_ERROR_CP (0x94) with length 1 (no data words), freq_error 500, burst_loc -2.
+TEST_P(DspLinkErrorSqe, PrintsTheSignedSqe) {
+    const auto& c = GetParam();
+    const std::string text =
+        decoder_lines(decode(L1I_DLOG, UNUSED_MSG, hex(std::string("00 01 00 94 00 00 01 F4 ") + c.sqe + " FF FE")));
+    EXPECT_EQ(text, std::string("    dsp_msg_length = 0x0001\n"
+                                "    dsp_opcode = 0x0094\n"
+                                "    data =\n"
+                                "    SYNC_LINK_ERROR_CP\n"
+                                "    \tfreq_error = 500 Hz\n") +
+                        "    " + c.line +
+                        "    \tburst_loc = -2 us\n");
+}
+
+// A negative sqe is a negative int to "%04X": all eight hex digits of its 32 bits show. For sqe 1 the
+// Eb/N0 value is 10 log10(32768) = 45.1544993 dB, held as the float 45.1544991 (steps of 2^-18), less 3.
+INSTANTIATE_TEST_SUITE_P(
+    Review, DspLinkErrorSqe,
+    testing::Values(SqeCase{"MinusFive", "FF FB", "\tsqe = 0xFFFFFFFB\n"},
+                    SqeCase{"MostNegative", "80 00", "\tsqe = 0xFFFF8000\n"},
+                    SqeCase{"MinusOne", "FF FF", "\tsqe = 0xFFFFFFFF\n"},
+                    SqeCase{"Zero", "00 00", "\tsqe = 0x0000\n"},
+                    SqeCase{"One", "00 01", "\tsqe = 0x0001 [42.154499 dB Eb/N0]\n"},
+                    SqeCase{"Largest", "7F FF", "\tsqe = 0x7FFF [-2.999867 dB Eb/N0]\n"}),
+    [](const testing::TestParamInfo<SqeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace dsp_link_error_sqe
 
 }  // namespace

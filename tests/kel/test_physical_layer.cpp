@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "decoder_harness.h"
+#include "reports.h"
 #include "kel_run.h"
 #include "l1_shared.h"
 
@@ -18,9 +19,14 @@ using namespace kel_test;
 namespace {
 
 // Interface ids.
-constexpr uint8_t L1I_DL = 6, L1I_L1T = 7, DL_L1T = 8, DL_RR = 21, L1T_TPI = 45, DEBUG_IF = 169;
+const uint8_t L1I_DL = interface_id("L1I_DL_INTER");
+const uint8_t L1I_L1T = interface_id("L1I_L1T_INTER");
+const uint8_t DL_L1T = interface_id("DL_L1T_INTER");
+const uint8_t DL_RR = interface_id("DL_RR_INTER");
+const uint8_t L1T_TPI = interface_id("L1T_TPI_INTER");
+constexpr uint8_t DEBUG_IF = 169;
 
-// The decoder text of pieces, each as one Kel_printf appends it (four blanks in front).
+// The decoder text of pieces, each as one print appends it (four blanks in front).
 std::string pieces(std::initializer_list<std::string> list) {
     std::string text;
     for (const auto& p : list) text += "    " + p;
@@ -35,22 +41,9 @@ std::string repeat(const std::string& s, int n) {
 
 // ---- Every decoder on a representative record -----------------------------------------------
 
-struct DecoderCase {
-    const char* name;
-    uint8_t iface;
-    uint8_t prim;
-    std::string body;      // hex
-    std::string expected;  // decoder lines
-};
-
-// Failure messages name the case instead of dumping its bytes.
-void PrintTo(const DecoderCase& c, std::ostream* os) { *os << c.name; }
 class PhysicalLayerDecoders : public testing::TestWithParam<DecoderCase> {};
 
-TEST_P(PhysicalLayerDecoders, PrintFieldLines) {
-    const auto& c = GetParam();
-    EXPECT_EQ(decoder_lines(decode(c.iface, c.prim, hex(c.body))), c.expected);
-}
+TEST_P(PhysicalLayerDecoders, PrintFieldLines) { expect_decoder_case(GetParam()); }
 
 const std::string RCH_HEADER_LINES_1690 = pieces({"frame_count = 1\n", "bad_decode_ind = 0x0000\n", "sv_id = 1\n",
                                                   "beam_id = 2\n", "x_coord = 1690 (4km)\n", "y_coord = 0 (4km)\n",
@@ -358,8 +351,8 @@ TEST(LinkQuality, SqeLineOfEachLinkRecord) {
 
 TEST(LinkQuality, KeptInParserState) {
     auto quality_after = [](uint8_t prim, const std::string& body) {
-        decode_with(L1I_L1T, prim, hex(body), [](ParseInfo& s) { s.link_quality = 5.5f; });
-        return parse_info.link_quality;
+        decode_with(L1I_L1T, prim, hex(body), [](RunState& s) { s.link_quality = 5.5f; });
+        return run_state().link_quality;
     };
     // 32768 / 8192 = 4: 10*log10(4) as the float 6.0206.
     EXPECT_NEAR(quality_after(20, "00 00 00 00  00 20  00 00"), 6.0206f, 1e-4f);
@@ -378,24 +371,24 @@ TEST(LinkQuality, KeptInParserState) {
 TEST(LinkQuality, NoEstimatePrintsPlainLine) {
     // 0x8000 prints the plain line even though a positive value is kept from before.
     std::string lines = decoder_lines(decode_with(L1I_L1T, 6, hex("00 00 00 00  00 80  00 00 00 00 00 00"),
-                                                  [](ParseInfo& s) { s.link_quality = 20.0f; }));
+                                                  [](RunState& s) { s.link_quality = 20.0f; }));
     EXPECT_EQ(lines, pieces({"predicted_doppler =      0\n", "sqe = -32768\n", "predicted_prop_delay =      0\n",
                              "crystal_net =      0\n", "scaled_sv_dtoa =      0\n"}));
 }
 
 TEST(PredictedPropagation, StoredUnsignedPrintedSigned) {
-    pred_prop = 1;
+    run_state().pred_prop = 1;
     std::string lines = decoder_lines(decode(L1I_L1T, 6, hex("00 00 00 00  00 80  00 80  00 00 00 00")));
     EXPECT_NE(lines.find("    predicted_prop_delay = -32768\n"), std::string::npos) << lines;
-    EXPECT_EQ(pred_prop, 0x8000u);
+    EXPECT_EQ(run_state().pred_prop, 0x8000u);
     // A record cut inside the field leaves the last delay in place.
-    decode(L1I_L1T, 6, hex("00 00 00 00  00 80  05"));
-    EXPECT_EQ(pred_prop, 0x8000u);
+    decode_with(L1I_L1T, 6, hex("00 00 00 00  00 80  05"), [](RunState& s) { s.pred_prop = 0x8000; });
+    EXPECT_EQ(run_state().pred_prop, 0x8000u);
 }
 
 TEST(SystemTimeIndication, DoesNotChangeSystemTime) {
-    decode_with(L1I_L1T, 31, hex("78 56 34 12"), [](ParseInfo& s) { s.system_time = 99; });
-    EXPECT_EQ(parse_info.system_time, 99u);
+    decode_with(L1I_L1T, 31, hex("78 56 34 12"), [](RunState& s) { s.system_time = 99; });
+    EXPECT_EQ(run_state().system_time, 99u);
 }
 
 // ---- Power-measurement plot rows ------------------------------------------------------------
@@ -406,13 +399,15 @@ std::string plot_output(uint8_t iface, uint8_t prim, const std::string& body, ui
     FILE* f = std::tmpfile();
     EXPECT_NE(f, nullptr);
     if (!f) return "";
-    pred_prop = prop;
-    std::string t = decode_with(iface, prim, hex(body), [&](ParseInfo& s) {
-        s.out_file = f;
-        s.output_select = select;
-        s.system_time = system_time;
+    KelReports reports;
+    reports.plot_out = f;
+    reports.output_select = select;
+    std::string t = decode_with(iface, prim, hex(body), [&](Session& s) {
+        s.opt.output_select = select;
+        s.run.system_time = system_time;
+        s.run.pred_prop = prop;
+        s.run.hooks = kel_report_hooks(reports);
     });
-    parse_info.out_file = stdout;
     if (text) *text = t;
     std::fflush(f);
     std::rewind(f);
@@ -547,7 +542,7 @@ TEST(DataReceive, ContentIsDecodedWithPeerToPeerOption) {
     const std::string own = pieces({"sapi = 0x0003, sdu size = 0x0003\n", "sdu = 050411\n",
                                     "message type = (MM) LOCATION UPDATE REJECT\n"});
     EXPECT_EQ(decoder_lines(decode(DL_RR, 0, body)), own);
-    std::string with_p = decoder_lines(decode_with(DL_RR, 0, body, [](ParseInfo& s) { s.parse_peer_to_peer = 1; }));
+    std::string with_p = decoder_lines(decode_with(DL_RR, 0, body, [](Options& s) { s.parse_peer_to_peer = 1; }));
     EXPECT_EQ(with_p.substr(0, own.size()), own);
     EXPECT_NE(with_p.find("    reject cause = ", own.size()), std::string::npos) << with_p;
 }
@@ -597,23 +592,22 @@ std::vector<FullRecord> full_records() {
 // Every decoder fed every prefix of its record: the dispatcher places the record at the very end of
 // its allocation, so the sanitizer build catches any read past it.
 TEST(ShortRecords, NoDecoderReadsPastTheRecord) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    KelReports reports;
+    reports.plot_out = f;
+    reports.output_select = OUTPUT_PMP_ONLY;
     for (const auto& r : full_records()) {
-        for (size_t len = 1; len <= r.body.size(); ++len) {
-            std::vector<uint8_t> body(r.body.begin(), r.body.begin() + static_cast<std::ptrdiff_t>(len));
-            FILE* f = std::tmpfile();
-            ASSERT_NE(f, nullptr);
-            std::string out = decode_with(r.iface, r.prim, body, [&](ParseInfo& s) {
-                s.out_file = f;
-                s.output_select = OUTPUT_PMP_ONLY;
-                s.parse_peer_to_peer = 1;
-            });
-            parse_info.out_file = stdout;
-            std::fclose(f);
-            ASSERT_FALSE(out.empty()) << r.name << " length " << len;
-            EXPECT_NE(out.find("Size:" + std::to_string(len) + "\n"), std::string::npos) << r.name << " " << len;
-            EXPECT_EQ(out.back(), '\n') << r.name << " " << len;
-        }
+        expect_every_prefix_safe(
+            r.iface, r.prim, r.body,
+            [&](Session& s) {
+                s.opt.output_select = OUTPUT_PMP_ONLY;
+                s.opt.parse_peer_to_peer = true;
+                s.run.hooks = kel_report_hooks(reports);
+            },
+            r.name, true);
     }
+    std::fclose(f);
 }
 
 TEST(ShortRecords, FieldsPastTheEndReadAsZero) {

@@ -9,6 +9,7 @@
 
 #include "buffer.h"
 #include "kel_run.h"
+#include "run_reader.h"
 #include "parse_msg.h"
 #include "parser.h"
 
@@ -48,17 +49,12 @@ TEST_P(ReaderEnd, PrintsWhatWasReadAndTellsHowItEnded) {
     FILE* out = std::tmpfile();
     ASSERT_NE(in, nullptr);
     ASSERT_NE(out, nullptr);
-    init_parse_info();
-    parse_info.in_file = in;
-    parse_info.out_file = out;
-    sort_flag = c.sort ? 1 : 0;
-    buffer_init(c.sort ? 512 : 1, 0);
+    Options options;
+    options.sort = c.sort;
+    options.sort_size = c.sort ? 512 : 1;
 
-    EXPECT_EQ(parse_log_file(), c.clean_end);
+    EXPECT_EQ(kel_run(options, ReportHooks{}, in, out).read_to_end, c.clean_end);
 
-    parse_info.in_file = stdin;
-    parse_info.out_file = stdout;
-    sort_flag = 0;
     std::fflush(out);
     std::rewind(out);
     std::string text;

@@ -11,36 +11,26 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t L1T_RR = 4, RR_L1T = 5;
+const uint8_t L1T_RR = interface_id("L1T_RR_INTER");
+const uint8_t RR_L1T = interface_id("RR_L1T_INTER");
 
-struct PrimCase {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    const char* body;
-    std::string lines;  // the decoder's lines, after the header and the dump
-};
-
-class RrL1Primitives : public testing::TestWithParam<PrimCase> {};
+class RrL1Primitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(RrL1Primitives, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(decoder_lines(text), c.lines);
+    expect_decoder_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kel, RrL1Primitives,
     testing::Values(
         // RR -> L1
-        PrimCase{"AcqModeReq", RR_L1T, 0, "01 00 34 12",
+        DecoderCase{"AcqModeReq", RR_L1T, 0, "01 00 34 12",
                  "    reason = UTIL_MOBILE_TERM (0x01)\n"
                  "    acq_class = 0x1234\n"},
-        PrimCase{"AcqModeReqReasonBeyondTable", RR_L1T, 0, "02 FF 00 80",
+        DecoderCase{"AcqModeReqReasonBeyondTable", RR_L1T, 0, "02 FF 00 80",
                  "    reason = UNKNOWN (0x02)\n"
                  "    acq_class = 0x8000\n"},
-        PrimCase{"IdleModeReqUnrecognizedIgnorePayload", RR_L1T, 1,
+        DecoderCase{"IdleModeReqUnrecognizedIgnorePayload", RR_L1T, 1,
                  "02 00 00 00  02 00 00 00  01 00 00 00  0A 00 FF FF 00 00  01 00 FE FF 03 00",
                  "    reason = RRL1_NORMAL (0x02)\n"
                  "    ignore_payload = UNRECOGNIZED VALUE (0x00000002)\n"
@@ -54,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "         y coordinate: -8 km\n"
                  "         z coordinate: 12 km\n"},
         // Only the value 1 counts as a SIM; ignore_payload 1 is TRUE.
-        PrimCase{"IdleModeReqFlags", RR_L1T, 1,
+        DecoderCase{"IdleModeReqFlags", RR_L1T, 1,
                  "00 00 00 00  01 00 00 00  02 00 00 00  00 80 FF 7F 00 00  00 00 00 00 00 00",
                  "    reason = RRL1_POWER_UP (0x00)\n"
                  "    ignore_payload = TRUE\n"
@@ -67,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "         x coordinate: 0 km\n"
                  "         y coordinate: 0 km\n"
                  "         z coordinate: 0 km\n"},
-        PrimCase{"IdleModeReqShortRecord", RR_L1T, 1, "03",
+        DecoderCase{"IdleModeReqShortRecord", RR_L1T, 1, "03",
                  "    reason = UNKNOWN (0x03)\n"
                  "    ignore_payload = FALSE\n"
                  "    valid_sim_inserted = FALSE\n"
@@ -79,28 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "         x coordinate: 0 km\n"
                  "         y coordinate: 0 km\n"
                  "         z coordinate: 0 km\n"},
-        PrimCase{"BcchSysParamReq", RR_L1T, 2, "01", "    reason = RRPH_REFRESH (0x01)\n"},
-        PrimCase{"BcchSysParamReqBeyondTable", RR_L1T, 2, "02", "    reason = UNKNOWN (0x02)\n"},
-        PrimCase{"RateChangeReqEmptyName", RR_L1T, 3, "00", "    rate =  (0x00)\n"},
-        PrimCase{"RateChangeReqFullRate", RR_L1T, 3, "02", "    rate = FULL_RATE (0x02)\n"},
-        PrimCase{"RateChangeReqBeyondTable", RR_L1T, 3, "03", "    rate = UNKNOWN (0x03)\n"},
-        PrimCase{"PassiveGeoInfoReqTrue", RR_L1T, 8, "01 00 00 00", "    get_info = TRUE (0x00000001)\n"},
-        PrimCase{"PassiveGeoInfoReqOtherValueIsFalse", RR_L1T, 8, "01 00 00 01",
+        DecoderCase{"BcchSysParamReq", RR_L1T, 2, "01", "    reason = RRPH_REFRESH (0x01)\n"},
+        DecoderCase{"BcchSysParamReqBeyondTable", RR_L1T, 2, "02", "    reason = UNKNOWN (0x02)\n"},
+        DecoderCase{"RateChangeReqEmptyName", RR_L1T, 3, "00", "    rate =  (0x00)\n"},
+        DecoderCase{"RateChangeReqFullRate", RR_L1T, 3, "02", "    rate = FULL_RATE (0x02)\n"},
+        DecoderCase{"RateChangeReqBeyondTable", RR_L1T, 3, "03", "    rate = UNKNOWN (0x03)\n"},
+        DecoderCase{"PassiveGeoInfoReqTrue", RR_L1T, 8, "01 00 00 00", "    get_info = TRUE (0x00000001)\n"},
+        DecoderCase{"PassiveGeoInfoReqOtherValueIsFalse", RR_L1T, 8, "01 00 00 01",
                  "    get_info = FALSE (0x01000001)\n"},
-        PrimCase{"ZtuLocationInd", RR_L1T, 10, "FE FF 05 00 00 80",
+        DecoderCase{"ZtuLocationInd", RR_L1T, 10, "FE FF 05 00 00 80",
                  "    ztu_location.x_coord = -2 (4km)\n"
                  "    ztu_location.y_coord = 5 (4km)\n"
                  "    ztu_location.z_coord = -32768 (4km)\n"},
-        PrimCase{"AccessCompleteIndHasNoDecoder", RR_L1T, 4, "01", ""},
+        DecoderCase{"AccessCompleteIndHasNoDecoder", RR_L1T, 4, "01", ""},
         // L1 -> RR
-        PrimCase{"AcqModeCompleteCnf", L1T_RR, 2, "4B 58 30 39 00 41", "    Code Version = KX09\n"},
-        PrimCase{"AcqModeCompleteCnfUnterminated", L1T_RR, 2, "41 42", "    Code Version = AB\n"},
-        PrimCase{"AcqModeAbortCnfLastName", L1T_RR, 3, "0C", "    reason = UTIL_ABORT_CAUSE_ACC_DENIED (0x0C)\n"},
-        PrimCase{"AcqModeAbortCnfBeyondTable", L1T_RR, 3, "0D", "    reason = UNKNOWN (0x0D)\n"},
-        PrimCase{"AdjAntennaIndRaised", L1T_RR, 4, "01", "    ant_status = RAISED\n"},
-        PrimCase{"AdjAntennaIndOtherIsStowed", L1T_RR, 4, "02", "    ant_status = STOWED\n"},
-        PrimCase{"BcchSysParamResp", L1T_RR, 9, "A5", "    param_bit_mask = 0xA5\n"},
-        PrimCase{"GeolocBurstMeasResp", L1T_RR, 10,
+        DecoderCase{"AcqModeCompleteCnf", L1T_RR, 2, "4B 58 30 39 00 41", "    Code Version = KX09\n"},
+        DecoderCase{"AcqModeCompleteCnfUnterminated", L1T_RR, 2, "41 42", "    Code Version = AB\n"},
+        DecoderCase{"AcqModeAbortCnfLastName", L1T_RR, 3, "0C", "    reason = UTIL_ABORT_CAUSE_ACC_DENIED (0x0C)\n"},
+        DecoderCase{"AcqModeAbortCnfBeyondTable", L1T_RR, 3, "0D", "    reason = UNKNOWN (0x0D)\n"},
+        DecoderCase{"AdjAntennaIndRaised", L1T_RR, 4, "01", "    ant_status = RAISED\n"},
+        DecoderCase{"AdjAntennaIndOtherIsStowed", L1T_RR, 4, "02", "    ant_status = STOWED\n"},
+        DecoderCase{"BcchSysParamResp", L1T_RR, 9, "A5", "    param_bit_mask = 0xA5\n"},
+        DecoderCase{"GeolocBurstMeasResp", L1T_RR, 10,
                  "02 01 00 00 F6 FF FF FF 00 00 00 80 02 00 05 03 64 00 06 04 FF FF",
                  "    prop_delay = 258 \n"
                  "    doppler = -10 \n"
@@ -113,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    cand_meas_prt.sv_location = 4 \n"
                  "    cand_meas_prt.pwr_value = 65535 \n"},
         // Three candidates claimed, one and a half present.
-        PrimCase{"GeolocBurstMeasRespCountBeyondRecord", L1T_RR, 10,
+        DecoderCase{"GeolocBurstMeasRespCountBeyondRecord", L1T_RR, 10,
                  "00 00 00 00 00 00 00 00 01 00 00 00 03 00 05 03 64 00 06 04",
                  "    prop_delay = 0 \n"
                  "    doppler = 0 \n"
@@ -123,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    cand_meas_prt.sv_location = 3 \n"
                  "    cand_meas_prt.pwr_value = 100 \n"
                  "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"},
-        PrimCase{"PassiveGeoInfoInd", L1T_RR, 11,
+        DecoderCase{"PassiveGeoInfoInd", L1T_RR, 11,
                  "FF 0F FF F7 00 08 01 00  01 00 FE 0F 00 00 11 00 78 56 34 12 9C FF FF FF",
                  "    best_beam_center.x_coord = -1 (4km).\n"
                  "    best_beam_center.y_coord = 2047 (4km).\n"
@@ -136,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    sv_timestamp = 305419896 (0x12345678)\n"
                  "    sv_relative_dtoa = -100 \n"},
         // The second record lacks its last byte.
-        PrimCase{"PassiveGeoInfoIndRecordCutShort", L1T_RR, 11,
+        DecoderCase{"PassiveGeoInfoIndRecordCutShort", L1T_RR, 11,
                  "00 00 00 00 00 00 02 00  00 00 00 00 00 00 01 00 02 00 00 00 00 00 00 00"
                  "  00 00 00 00 00 00 02 00 00 00 00 00 00 00 00",
                  "    best_beam_center.x_coord = 0 (4km).\n"
@@ -150,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "    sv_timestamp = 2 (0x00000002)\n"
                  "    sv_relative_dtoa = 0 \n"
                  "    *** PRINT TERMINATED DUE TO BAD MSG ***\n"},
-        PrimCase{"BeamAvailableInd", L1T_RR, 12, "FF FF 02 00 00 00",
+        DecoderCase{"BeamAvailableInd", L1T_RR, 12, "FF FF 02 00 00 00",
                  "    x_coord = -1 (4km).\n"
                  "    y_coord = 2 (4km).\n"
                  "    z_coord = 0 (4km).\n"},
-        PrimCase{"SignalStrengthResp", L1T_RR, 14, "7F", "    signal_strength = 0x7F\n"},
-        PrimCase{"RingAlertIndHasNoDecoder", L1T_RR, 1, "01", ""}),
-    [](const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); });
+        DecoderCase{"SignalStrengthResp", L1T_RR, 14, "7F", "    signal_strength = 0x7F\n"},
+        DecoderCase{"RingAlertIndHasNoDecoder", L1T_RR, 1, "01", ""}),
+    [](const testing::TestParamInfo<DecoderCase>& i) { return std::string(i.param.name); });
 
 TEST(RrL1Catalogue, DecodersRegistered) {
     const std::vector<std::pair<int, std::vector<int>>> decoded = {

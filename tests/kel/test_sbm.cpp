@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Prim_Sbm.h"
+#include "air/Prim_SbmPeerToPeer.h"
 #include "decoder_harness.h"
 #include "kel_run.h"
 #include "logbuild.h"
@@ -14,8 +14,15 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t RR_DL = 13, DL_RR = 21, MM_RR = 25, RR_MM = 26;
-constexpr uint8_t SBM_MM = 161, MM_SBM = 162, SBM_ATC = 163, ATC_SBM = 164, RR_SBM = 165;
+const uint8_t RR_DL = interface_id("RR_DL_INTER");
+const uint8_t DL_RR = interface_id("DL_RR_INTER");
+const uint8_t MM_RR = interface_id("MM_RR_INTER");
+const uint8_t RR_MM = interface_id("RR_MM_INTER");
+const uint8_t SBM_MM = interface_id("SBM_MM_INTER");
+const uint8_t MM_SBM = interface_id("MM_SBM_INTER");
+const uint8_t SBM_ATC = interface_id("SBM_ATC_INTER");
+const uint8_t ATC_SBM = interface_id("ATC_SBM_INTER");
+const uint8_t RR_SBM = interface_id("RR_SBM_INTER");
 
 std::vector<uint8_t> le16(size_t v) { return {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)}; }
 
@@ -38,10 +45,10 @@ std::vector<uint8_t> carrier_body(Carrier c, const std::vector<uint8_t>& msg, co
 
 // The decoded text of msg carried by c with -p, from the message type line on.
 std::string through(Carrier c, const std::vector<uint8_t>& msg, const std::vector<uint8_t>& trailer = {}) {
-    static constexpr uint8_t ids[][2] = {{RR_MM, 2}, {MM_RR, 2}, {RR_DL, 2}, {DL_RR, 0}};
+    const uint8_t ids[][2] = {{RR_MM, 2}, {MM_RR, 2}, {RR_DL, 2}, {DL_RR, 0}};
     const auto& id = ids[static_cast<int>(c)];
     std::string text =
-        decode_with(id[0], id[1], carrier_body(c, msg, trailer), [](ParseInfo& s) { s.parse_peer_to_peer = 1; });
+        decode_with(id[0], id[1], carrier_body(c, msg, trailer), [](Options& s) { s.parse_peer_to_peer = 1; });
     const size_t at = text.find("    message type = ");
     return at == std::string::npos ? "no message type line in: " + text : text.substr(at);
 }
@@ -496,14 +503,12 @@ struct CountCase {
 class SbmPayloadCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(SbmPayloadCount, OnlyCountsFromOneTo4093) {
-    init_parse_info();
-    // A primitive whose body is one payload element; msg_end is its end.
+    fresh_session();
+    // A primitive whose body is one payload element; the record ends with it.
     std::vector<uint8_t> prim = cat(std::vector<uint8_t>(12, 0), hex("10 00 01 AB CD"));
-    parse_info.msg_start = prim.data();
-    parse_info.msg_end = prim.data() + prim.size();
-    out_bufr[0] = '\0';
-    Prim_Sbm_PayloadParser(prim.data() + 12, out_bufr, &parse_info, GetParam().count);
-    EXPECT_EQ(std::string(out_bufr), GetParam().expected);
+    Rec r = context_for(prim);
+    Prim_Sbm_PayloadParser(prim.data() + 12, r, GetParam().count);
+    EXPECT_EQ(text(), GetParam().expected);
 }
 
 const std::string PAYLOAD_HEAD =
@@ -628,7 +633,7 @@ TEST(SbmContentBounds, EveryCutIsSafe) {
         "76 0C 50 1234 10 00 01 DEAD",
         "06 00 " + ARM_COMMON + " 01 " + V1_PART + " 010203",
     };
-    auto p_on = [](ParseInfo& s) { s.parse_peer_to_peer = 1; };
+    auto p_on = [](Options& s) { s.parse_peer_to_peer = 1; };
     for (const auto& text : messages) {
         auto msg = hex(text);
         for (size_t n = 2; n <= msg.size(); ++n) {

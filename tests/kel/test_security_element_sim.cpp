@@ -13,177 +13,170 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t SEEM = 20, SEEM_EEP = 56, SIM = 152;
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
 
-struct PrimCase {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    const char* body;
-    std::string lines;  // the decoder's lines, after the header and the dump
-};
 
-std::string name_of_case(const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); }
-
-class SecurityElementPrimitives : public testing::TestWithParam<PrimCase> {};
+class SecurityElementPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(SecurityElementPrimitives, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(decoder_lines(text), c.lines);
+    expect_decoder_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kel, SecurityElementPrimitives,
     testing::Values(
         // Activation and status
-        PrimCase{"ActivateCnf", SEEM, 2, "01 00", "    pp_seem_sim_status = SEEM_NO_SIM (0x0001)\n"},
-        PrimCase{"ActivateIndLastName", SEEM, 3, "09 00",
+        DecoderCase{"ActivateCnf", SEEM, 2, "01 00", "    pp_seem_sim_status = SEEM_NO_SIM (0x0001)\n"},
+        DecoderCase{"ActivateIndLastName", SEEM, 3, "09 00",
                  "    pp_seem_sim_status = SEEM_ACTIVE_CLONE_SIM_UNUSED (0x0009)\n"},
-        PrimCase{"DeactivateIndBeyondTable", SEEM, 6, "0A 00", "    pp_seem_sim_status = UNKNOWN (0x000A)\n"},
-        PrimCase{"StatusHighByteCounts", SEEM, 2, "00 01", "    pp_seem_sim_status = UNKNOWN (0x0100)\n"},
-        PrimCase{"DeactivateReq", SEEM, 4, "01 00", "    pp_deactivate_type = DEACT_BAD_SIM (0x0001)\n"},
-        PrimCase{"SelfTestCnf", SEEM, 13, "02 00", "    pp_self_test_type = SELF_TEST_AUTO_CYCLE (0x0002)\n"},
-        PrimCase{"StatusCnfPin1", SEEM, 15, "02 00 00 01",
+        DecoderCase{"DeactivateIndBeyondTable", SEEM, 6, "0A 00", "    pp_seem_sim_status = UNKNOWN (0x000A)\n"},
+        DecoderCase{"StatusHighByteCounts", SEEM, 2, "00 01", "    pp_seem_sim_status = UNKNOWN (0x0100)\n"},
+        DecoderCase{"DeactivateReq", SEEM, 4, "01 00", "    pp_deactivate_type = DEACT_BAD_SIM (0x0001)\n"},
+        DecoderCase{"SelfTestCnf", SEEM, 13, "02 00", "    pp_self_test_type = SELF_TEST_AUTO_CYCLE (0x0002)\n"},
+        DecoderCase{"StatusCnfPin1", SEEM, 15, "02 00 00 01",
                  "    pp_seem_pin_result = SEEM_PIN_ENABLED (0x0002)\n"
                  "    seem_sim_options = OPTION_PIN1 (0x0100)\n"},
-        PrimCase{"StatusCnfBothPins", SEEM, 15, "08 00 00 03",
+        DecoderCase{"StatusCnfBothPins", SEEM, 15, "08 00 00 03",
                  "    pp_seem_pin_result = SEEM_OTHER_TECHNICAL_PROBLEM (0x0008)\n"
                  "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
-        PrimCase{"StatusCnfUnknownOptions", SEEM, 15, "09 00 01 00",
+        DecoderCase{"StatusCnfUnknownOptions", SEEM, 15, "09 00 01 00",
                  "    pp_seem_pin_result = UNKNOWN (0x0009)\n"
                  "    seem_sim_options = UNKNOWN (0x0001)\n"},
-        PrimCase{"ChangeChvCnfPin2", SEEM, 17, "05 00 00 02",
+        DecoderCase{"ChangeChvCnfPin2", SEEM, 17, "05 00 00 02",
                  "    pp_seem_pin_result = SEEM_BLOCKED (0x0005)\n"
                  "    seem_sim_options = OPTION_PIN2 (0x0200)\n"},
-        PrimCase{"DisableChvCnf", SEEM, 19, "03 00 00 01",
+        DecoderCase{"DisableChvCnf", SEEM, 19, "03 00 00 01",
                  "    pp_seem_pin_result = SEEM_PIN_DISABLED (0x0003)\n"
                  "    seem_sim_options = OPTION_PIN1 (0x0100)\n"},
-        PrimCase{"EnableChvCnf", SEEM, 21, "00 00 00 00",
+        DecoderCase{"EnableChvCnf", SEEM, 21, "00 00 00 00",
                  "    pp_seem_pin_result = SEEM_SUCCESS (0x0000)\n"
                  "    seem_sim_options = UNKNOWN (0x0000)\n"},
-        PrimCase{"VerifyChvCnf", SEEM, 23, "01 00 00 03",
+        DecoderCase{"VerifyChvCnf", SEEM, 23, "01 00 00 03",
                  "    pp_seem_pin_result = SEEM_BAD_CODE (0x0001)\n"
                  "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
-        PrimCase{"UnblockChvCnf", SEEM, 25, "06 00 00 02",
+        DecoderCase{"UnblockChvCnf", SEEM, 25, "06 00 00 02",
                  "    pp_seem_pin_result = SEEM_PERM_BLOCKED (0x0006)\n"
                  "    seem_sim_options = OPTION_PIN2 (0x0200)\n"},
-        PrimCase{"MasterResetCnf", SEEM, 40, "06 00",
+        DecoderCase{"MasterResetCnf", SEEM, 40, "06 00",
                  "    pp_seem_write_status = SEEM_WRITE_DATA_ELEMENT_UNAVAILABLE (0x0006)\n"},
-        PrimCase{"MasterResetCnfBeyondTable", SEEM, 40, "07 00", "    pp_seem_write_status = UNKNOWN (0x0007)\n"},
-        // PIN (CHV) requests: eight characters at most, ending early at a zero byte
-        PrimCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 1234\n"},
-        PrimCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38", "    pp_seem_sim_pin = 12345678\n"},
-        PrimCase{"VerifyChvReq", SEEM, 22, "31 32 33 34 00 00 00 00 01",
-                 "    pp_seem_sim_pin = 1234\n"
+        DecoderCase{"MasterResetCnfBeyondTable", SEEM, 40, "07 00", "    pp_seem_write_status = UNKNOWN (0x0007)\n"},
+        // PIN (CHV) requests: eight bytes each in hex, zero bytes and all
+        DecoderCase{"EnableChvReq", SEEM, 20, "31 32 33 34 00 00 00 00", "    pp_seem_sim_pin = 3132333400000000\n"},
+        DecoderCase{"EnableChvReqPaddedWithFF", SEEM, 20, "31 32 33 34 FF FF FF FF",
+                 "    pp_seem_sim_pin = 31323334FFFFFFFF\n"},
+        DecoderCase{"DisableChvReqEightDigits", SEEM, 18, "31 32 33 34 35 36 37 38",
+                 "    pp_seem_sim_pin = 3132333435363738\n"},
+        DecoderCase{"VerifyChvReq", SEEM, 22, "31 32 33 34 00 00 00 00 01",
+                 "    pp_seem_sim_pin = 3132333400000000\n"
                  "    seem_chv_type = SIM_CHV1 (0x01)\n"},
-        PrimCase{"VerifyChvReqPinWithoutZeroStopsAtEight", SEEM, 22, "38 37 36 35 34 33 32 31 32",
-                 "    pp_seem_sim_pin = 87654321\n"
+        DecoderCase{"VerifyChvReqEightBytesThenType", SEEM, 22, "38 37 36 35 34 33 32 31 32",
+                 "    pp_seem_sim_pin = 3837363534333231\n"
                  "    seem_chv_type = UNKNOWN (0x32)\n"},
-        PrimCase{"ChangeChvReq", SEEM, 16, "31 31 31 31 00 00 00 00 32 32 32 32 00 00 00 00 00",
-                 "    pp_seem_old_sim_pin = 1111\n"
-                 "    pp_seem_new_sim_pin = 2222\n"
+        DecoderCase{"ChangeChvReq", SEEM, 16, "31 31 31 31 00 00 00 00 32 32 32 32 00 00 00 00 00",
+                 "    pp_seem_old_sim_pin = 3131313100000000\n"
+                 "    pp_seem_new_sim_pin = 3232323200000000\n"
                  "    seem_chv_type = SIM_CHV0 (0x00)\n"},
-        PrimCase{"UnblockChvReq", SEEM, 24, "31 32 33 34 35 36 37 38 39 39 39 39 00 00 00 00 02",
-                 "    pp_seem_unblock_key = 12345678\n"
-                 "    pp_seem_new_sim_pin = 9999\n"
+        DecoderCase{"UnblockChvReq", SEEM, 24, "31 32 33 34 35 36 37 38 39 39 39 39 00 00 00 00 02",
+                 "    pp_seem_unblock_key = 3132333435363738\n"
+                 "    pp_seem_new_sim_pin = 3939393900000000\n"
                  "    seem_chv_type = SIM_CHV2 (0x02)\n"},
         // Authentication
-        PrimCase{"AuthenticationReq", SEEM, 7, "01 02 03 04 A5", "    rand = 01020304A5\n"},
-        PrimCase{"AuthenticationCnf", SEEM, 8, "01 00 AA BB CC",
+        DecoderCase{"AuthenticationReq", SEEM, 7, "01 02 03 04 A5", "    rand = 01020304A5\n"},
+        DecoderCase{"AuthenticationCnf", SEEM, 8, "01 00 AA BB CC",
                  "    result = SEEM_COMMON_SUCCESS (0x0001)\n"
                  "    sres_kc = AABBCC\n"},
-        PrimCase{"AuthenticationCnfWithoutResult", SEEM, 8, "02 00", "    result = SEEM_COMMON_NOT_ALLOWED (0x0002)\n"},
+        DecoderCase{"AuthenticationCnfWithoutResult", SEEM, 8, "02 00", "    result = SEEM_COMMON_NOT_ALLOWED (0x0002)\n"},
         // Elements
-        PrimCase{"StoreElementReq", SEEM, 9, "04 03 02 01 05 06 03 00 FF AA BB CC",
+        DecoderCase{"StoreElementReq", SEEM, 9, "04 03 02 01 05 06 03 00 FF AA BB CC",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01020304\n"
                  "    record_number = 0x05\n"
                  "    race_tag = 0x06\n"
                  "    element_value = AABBCC\n"},
-        PrimCase{"StoreElementReqEmptyValue", SEEM, 9, "78 56 34 02 01 00 00 00 EE",
+        DecoderCase{"StoreElementReqEmptyValue", SEEM, 9, "78 56 34 02 01 00 00 00 EE",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02345678\n"
                  "    record_number = 0x01\n"
                  "    race_tag = 0x00\n"},
-        PrimCase{"StoreElementReqCountAboveBody", SEEM, 9, "00 00 00 00 01 02 00 01 FF 11 22",
+        DecoderCase{"StoreElementReqCountAboveBody", SEEM, 9, "00 00 00 00 01 02 00 01 FF 11 22",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000000\n"
                  "    record_number = 0x01\n"
                  "    race_tag = 0x02\n"
                  "    element_value = 1122\n"},
-        PrimCase{"StoreElementCnfUnknownDevice", SEEM, 10, "00 00 00 00 44 33 22 03 07 08",
+        DecoderCase{"StoreElementCnfUnknownDevice", SEEM, 10, "00 00 00 00 44 33 22 03 07 08",
                  "    write_status = SEEM_WRITE_SUCCESS (0x0000)\n"
                  "    DEVICE TYPE = UNKNOWN (0x03)\n"
                  "    element_id = 0x03223344\n"
                  "    record_number = 0x07\n"
                  "    race_tag = 0x08\n"},
-        PrimCase{"ReadElementReq", SEEM, 11, "10 00 00 01 02 03",
+        DecoderCase{"ReadElementReq", SEEM, 11, "10 00 00 01 02 03",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000010\n"
                  "    record_number = 0x02\n"
                  "    race_tag = 0x03\n"},
-        PrimCase{"ReadElementCnf", SEEM, 12, "03 00 00 00 01 00 00 FF 09 0A 02 00 DE AD",
+        DecoderCase{"ReadElementCnf", SEEM, 12, "03 00 00 00 01 00 00 FF 09 0A 02 00 DE AD",
                  "    read_status = SEEM_READ_BAD_PIN (0x0003)\n"
                  "    DEVICE TYPE = UNKNOWN (0xFF)\n"
                  "    element_id = 0xFF000001\n"
                  "    record_number = 0x09\n"
                  "    race_tag = 0x0A\n"
                  "    element_value = DEAD\n"},
-        PrimCase{"ReadElementCnfEmptyValue", SEEM, 12, "06 00 00 00 01 00 00 00 09 0A 00 00 DE AD",
+        DecoderCase{"ReadElementCnfEmptyValue", SEEM, 12, "06 00 00 00 01 00 00 00 09 0A 00 00 DE AD",
                  "    read_status = UNKNOWN (0x0006)\n"
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000001\n"
                  "    record_number = 0x09\n"
                  "    race_tag = 0x0A\n"},
         // Sub-fields
-        PrimCase{"ReadSubFieldReq", SEEM, 30, "01 00 00 00 04 00 10 00 08 00",
+        DecoderCase{"ReadSubFieldReq", SEEM, 30, "01 00 00 00 04 00 10 00 08 00",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000001\n"
                  "    record_number = 0x04\n"
                  "    bit_offset = 0x0010\n"
                  "    bit_length= 0x0008\n"},
-        PrimCase{"ReadSubFieldCnf", SEEM, 31, "00 00 00 00 02 00 00 01 01 00 7F",
+        DecoderCase{"ReadSubFieldCnf", SEEM, 31, "00 00 00 00 02 00 00 01 01 00 7F",
                  "    read_status = SEEM_READ_SUCCESS (0x0000)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000002\n"
                  "    element_value = 7F\n"},
-        PrimCase{"StoreSubFieldReq", SEEM, 28, "03 00 00 02 01 00 04 00 04 00 0F",
+        DecoderCase{"StoreSubFieldReq", SEEM, 28, "03 00 00 02 01 00 04 00 04 00 0F",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000003\n"
                  "    record_number = 0x01\n"
                  "    bit_offset = 0x0004\n"
                  "    bit_length= 0x0004\n"
                  "    element_value = 0F\n"},
-        PrimCase{"StoreSubFieldReqWithoutValue", SEEM, 28, "03 00 00 02 01 00 04 00 04 00",
+        DecoderCase{"StoreSubFieldReqWithoutValue", SEEM, 28, "03 00 00 02 01 00 04 00 04 00",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000003\n"
                  "    record_number = 0x01\n"
                  "    bit_offset = 0x0004\n"
                  "    bit_length= 0x0004\n"},
-        PrimCase{"StoreSubFieldCnf", SEEM, 29, "01 00 00 00 03 00 00 01",
+        DecoderCase{"StoreSubFieldCnf", SEEM, 29, "01 00 00 00 03 00 00 01",
                  "    write_status = SEEM_WRITE_NOT_ALLOWED (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000003\n"},
         // Searches
-        PrimCase{"SeekReq", SEEM, 26, "04 00 00 01 02 00 02 00 41 42",
+        DecoderCase{"SeekReq", SEEM, 26, "04 00 00 01 02 00 02 00 41 42",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000004\n"
                  "    record_number = 0x02\n"
                  "    pattern = 4142\n"},
-        PrimCase{"SeekCnf", SEEM, 27, "01 00 00 00 05 00 00 01 0C 00",
+        DecoderCase{"SeekCnf", SEEM, 27, "01 00 00 00 05 00 00 01 0C 00",
                  "    seek_status = SEEM_PATTERN_NOT_FOUND (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000005\n"
                  "    record_number = 0x000C\n"},
-        PrimCase{"SeekCnfBeyondTable", SEEM, 27, "07 00 00 00 05 00 00 01 0C 01",
+        DecoderCase{"SeekCnfBeyondTable", SEEM, 27, "07 00 00 00 05 00 00 01 0C 01",
                  "    seek_status = UNKNOWN (0x0007)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000005\n"
                  "    record_number = 0x010C\n"},
         // Operations
-        PrimCase{"OperationReq", SEEM, 41, "06 00 00 01 04 00 03 00 08 00 01 00 09 00 55",
+        DecoderCase{"OperationReq", SEEM, 41, "06 00 00 01 04 00 03 00 08 00 01 00 09 00 55",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000006\n"
                  "    operation_type = SEEM_OPERATION_INCREASE (0x0004)\n"
@@ -192,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    bit_length= 0x0001\n"
                  "    race_tag = 0x09\n"
                  "    element_value = 55\n"},
-        PrimCase{"OperationReqUnknownTypeWithoutValue", SEEM, 41, "06 00 00 01 05 00 03 00 08 00 01 00 09 00",
+        DecoderCase{"OperationReqUnknownTypeWithoutValue", SEEM, 41, "06 00 00 01 05 00 03 00 08 00 01 00 09 00",
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000006\n"
                  "    operation_type = UNKNOWN (0x0005)\n"
@@ -200,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    bit_offset = 0x0008\n"
                  "    bit_length= 0x0001\n"
                  "    race_tag = 0x09\n"},
-        PrimCase{"OperationCnf", SEEM, 42, "07 00 00 00 01 00 02 00 03 00 04 00 02 00 A1 B2",
+        DecoderCase{"OperationCnf", SEEM, 42, "07 00 00 00 01 00 02 00 03 00 04 00 02 00 A1 B2",
                  "    DEVICE TYPE = SEEM_EEPROM (0x00)\n"
                  "    element_id = 0x00000007\n"
                  "    operation_status = SEEM_RESULT_FAILURE (0x0001)\n"
@@ -209,50 +202,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "    race_tag = 0x0004\n"
                  "    element_value = A1B2\n"},
         // Cache and element status
-        PrimCase{"DumpCacheCnf", SEEM, 33, "00 00", "    result = SEEM_COMMON_FAILURE (0x0000)\n"},
-        PrimCase{"LoadCacheCnfBeyondTable", SEEM, 45, "03 00", "    result = UNKNOWN (0x0003)\n"},
-        PrimCase{"ElementStatusInfoReq", SEEM, 34, "08 00 00 02",
+        DecoderCase{"DumpCacheCnf", SEEM, 33, "00 00", "    result = SEEM_COMMON_FAILURE (0x0000)\n"},
+        DecoderCase{"LoadCacheCnfBeyondTable", SEEM, 45, "03 00", "    result = UNKNOWN (0x0003)\n"},
+        DecoderCase{"ElementStatusInfoReq", SEEM, 34, "08 00 00 02",
                  "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
                  "    element_id = 0x02000008\n"},
-        PrimCase{"ElementStatusInfoCnf", SEEM, 35, "01 00 00 00 09 00 00 01 0A 0B",
+        DecoderCase{"ElementStatusInfoCnf", SEEM, 35, "01 00 00 00 09 00 00 01 0A 0B",
                  "    get_info_status = SEEM_COMMON_SUCCESS (0x0001)\n"
                  "    DEVICE TYPE = SEEM_SIM (0x01)\n"
                  "    element_id = 0x01000009\n"
                  "    status_info = 0A0B\n"},
         // Answer to reset
-        PrimCase{"HistoricalDataCnf", SEEM, 47, "03 02 05 3B 9F 11",
+        DecoderCase{"HistoricalDataCnf", SEEM, 47, "03 02 05 3B 9F 11",
                  "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
                  "    num_hist_char = 0x02\n"
                  "    hist_char_offset = 0x05\n"
                  "    atr[] = 3B9F11\n"},
-        PrimCase{"HistoricalDataCnfStatusOnly", SEEM, 47, "04", "    activate_status = UNKNOWN (0x04)\n"},
+        DecoderCase{"HistoricalDataCnfStatusOnly", SEEM, 47, "04", "    activate_status = UNKNOWN (0x04)\n"},
         // Rows that print only their header
-        PrimCase{"ActivateReqHasNoDecoder", SEEM, 1, "01 00", ""},
-        PrimCase{"DeactivateCnfHasNoDecoder", SEEM, 5, "01 00", ""},
-        PrimCase{"DumpCacheReqHasNoDecoder", SEEM, 32, "01", ""},
-        PrimCase{"InstructionEndCnfHasNoDecoder", SEEM, 49, "01", ""},
+        DecoderCase{"ActivateReqHasNoDecoder", SEEM, 1, "01 00", ""},
+        DecoderCase{"DeactivateCnfHasNoDecoder", SEEM, 5, "01 00", ""},
+        DecoderCase{"DumpCacheReqHasNoDecoder", SEEM, 32, "01", ""},
+        DecoderCase{"InstructionEndCnfHasNoDecoder", SEEM, 49, "01", ""},
         // SIM driver
-        PrimCase{"SwitchActVoltReq", SIM, 1, "02", "    activate_voltage = SIM_ACTIVATE_AT_5V (0x02)\n"},
-        PrimCase{"SwitchActVoltReqBeyondTable", SIM, 1, "03", "    activate_voltage = UNKNOWN (0x03)\n"},
-        PrimCase{"SleepConfigReq", SIM, 16, "04",
+        DecoderCase{"SwitchActVoltReq", SIM, 1, "02", "    activate_voltage = SIM_ACTIVATE_AT_5V (0x02)\n"},
+        DecoderCase{"SwitchActVoltReqBeyondTable", SIM, 1, "03", "    activate_voltage = UNKNOWN (0x03)\n"},
+        DecoderCase{"SleepConfigReq", SIM, 16, "04",
                  "    sim_clock_turn_off = SIM_SLEEP_CONFIG_SLEEP_LOW_PHASE2 (0x04)\n"},
-        PrimCase{"SimActivateCnf", SIM, 32, "00 03 02 3B 16 94",
+        DecoderCase{"SimActivateCnf", SIM, 32, "00 03 02 3B 16 94",
                  "    activate_status = SIM_ACTIVATE_SUCCESS_AT_5V (0x00)\n"
                  "    num_hist_char = 0x03\n"
                  "    hist_char_offset = 0x02\n"
                  "    atr[] = 3B1694\n"},
-        PrimCase{"SimActivateCnfStatusOnly", SIM, 32, "02", "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"},
-        PrimCase{"SimActivateCnfWithoutAtr", SIM, 32, "01 04 00",
+        DecoderCase{"SimActivateCnfStatusOnly", SIM, 32, "02", "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"},
+        DecoderCase{"SimActivateCnfWithoutAtr", SIM, 32, "01 04 00",
                  "    activate_status = SIM_ACTIVATE_FAILED (0x01)\n"
                  "    num_hist_char = 0x04\n"
                  "    hist_char_offset = 0x00\n"},
-        PrimCase{"CardDetectInd", SIM, 64, "01", "    card_detect = SIM_REMOVED (0x01)\n"},
-        PrimCase{"CardDetectIndBeyondTable", SIM, 64, "02", "    card_detect = UNKNOWN (0x02)\n"},
-        PrimCase{"SimActivateReqHasNoDecoder", SIM, 0, "01", ""},
-        PrimCase{"SimDeactivateCnfHasNoDecoder", SIM, 33, "01", ""},
-        PrimCase{"UndefinedSimRowHasNoDecoder", SIM, 2, "01", ""},
-        PrimCase{"CardInsertedIndHasNoDecoder", SIM, 96, "01", ""}),
-    name_of_case);
+        DecoderCase{"CardDetectInd", SIM, 64, "01", "    card_detect = SIM_REMOVED (0x01)\n"},
+        DecoderCase{"CardDetectIndBeyondTable", SIM, 64, "02", "    card_detect = UNKNOWN (0x02)\n"},
+        DecoderCase{"SimActivateReqHasNoDecoder", SIM, 0, "01", ""},
+        DecoderCase{"SimDeactivateCnfHasNoDecoder", SIM, 33, "01", ""},
+        DecoderCase{"UndefinedSimRowHasNoDecoder", SIM, 2, "01", ""},
+        DecoderCase{"CardInsertedIndHasNoDecoder", SIM, 96, "01", ""}),
+    case_name);
 
 // ---- EEPROM write: one output piece per byte, eight bytes to a line -------------------------
 
@@ -325,19 +318,12 @@ struct InstructionCase {
 // Like decode(), with header bytes 6 to 8 (queue, function, event) set.
 std::string decode_from(uint8_t interface_id, uint8_t prim_id, uint8_t qid, uint8_t fid, uint8_t ev,
                         const std::vector<uint8_t>& body) {
-    init_parse_info();
-    std::vector<uint8_t> prim(12 + body.size());
-    prim[0] = interface_id;
-    prim[1] = prim_id;
-    prim[2] = static_cast<uint8_t>(body.size() & 0xFF);
-    prim[3] = static_cast<uint8_t>(body.size() >> 8);
+    fresh_session();
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
     prim[6] = qid;
     prim[7] = fid;
     prim[8] = ev;
-    if (!body.empty()) std::memcpy(prim.data() + 12, body.data(), body.size());
-    out_bufr[0] = '\0';
-    if (Kel_Main_ParseMessage(prim.data(), out_bufr, &parse_info) == 0) return "";
-    return out_bufr;
+    return decode_prim(prim);
 }
 
 class SimInstructions : public testing::TestWithParam<InstructionCase> {};
@@ -492,8 +478,166 @@ TEST(SecurityElementShortRecords, MissingBytesReadAsZero) {
               "    race_tag = 0x0004\n"
               "    element_value = A1\n");
     EXPECT_EQ(decoder_lines(decode(SEEM, 22, hex("31 32"))),
-              "    pp_seem_sim_pin = 12\n"
+              "    pp_seem_sim_pin = 3132\n"
               "    seem_chv_type = SIM_CHV0 (0x00)\n");
 }
+
+namespace header_and_mode_lines {
+
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
+
+// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
+std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
+                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
+    prim[6] = qid;
+    prim[7] = fid;
+    prim[8] = ev;
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
+}
+
+struct Case {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    const char* body;
+    uint8_t qid, fid, ev;
+    bool ism;
+    std::string lines;
+};
+// A failing case is reported by its name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class SeemSimTrcLines : public testing::TestWithParam<Case> {};
+
+TEST_P(SeemSimTrcLines, PrintsTheLines) {
+    const auto& c = GetParam();
+    EXPECT_EQ(lines_of(c.interface_id, c.prim_id, hex(c.body), c.qid, c.fid, c.ev, c.ism), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kel, SeemSimTrcLines,
+    testing::Values(
+        // Element identifiers: device type from the top byte, then all eight digits.
+        Case{"ElementIdOfSimDevice", SEEM, 34, "EF BE AD 01", 0, 0, 0, false,
+             "    DEVICE TYPE = SEEM_SIM (0x01)\n"
+             "    element_id = 0x01ADBEEF\n"},
+        Case{"ElementIdTopByteThreeIsUnknown", SEEM, 34, "00 00 00 03", 0, 0, 0, false,
+             "    DEVICE TYPE = UNKNOWN (0x03)\n"
+             "    element_id = 0x03000000\n"},
+        // PIN options of the status confirm.
+        Case{"StatusCnfBothPins", SEEM, 15, "00 00 00 03", 0, 0, 0, false,
+             "    pp_seem_pin_result = SEEM_SUCCESS (0x0000)\n"
+             "    seem_sim_options = OPTION_PIN2 | OPTION_PIN1 (0x0300)\n"},
+        Case{"StatusCnfOptionOneIsUnknown", SEEM, 15, "07 00 01 00", 0, 0, 0, false,
+             "    pp_seem_pin_result = SEEM_NO_SECRET_CODE (0x0007)\n"
+             "    seem_sim_options = UNKNOWN (0x0001)\n"},
+        // EEPROM write: a line break before the 9th and the 17th byte, each byte its own piece.
+        Case{"EepromWriteSeventeenBytes", SEEM_EEP, 0,
+             "00 00 00 00 00 00 00 00 11 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11", 0, 0, 0, false,
+             "    element_id = 0x00000000\n"
+             "    offset = 0x00000000\n"
+             "    byte_count = 0x00000011\n"
+             "    info =     0x01     0x02     0x03     0x04     0x05     0x06     0x07     0x08     \n"
+             "          0x09     0x0A     0x0B     0x0C     0x0D     0x0E     0x0F     0x10     \n"
+             "          0x11     \n"},
+        Case{"EepromWriteNoBytes", SEEM_EEP, 0, "04 03 02 01 08 07 06 05 00 00", 0, 0, 0, false,
+             "    element_id = 0x01020304\n"
+             "    offset = 0x05060708\n"
+             "    byte_count = 0x00000000\n"
+             "    info =     \n"},
+        // SIM instructions: the sender from the queue identifier of the header.
+        Case{"InstructionReqFromQueue21", SIM, 3, "A0 F2 00 00 16 00", 21, 0x7F, 0x3C, false,
+             "    PRIMITIVE SOURCE: SEEM\n"
+             "    \tqid = 0x15 fid = 0x7F event_id = 0x0C\n"
+             "    command_header[] = A0F2000016    (STATUS)\n"
+             "    data_direction = SIM_SIM_TO_SEEM (0x00)\n"},
+        Case{"InstructionReqFromQueue19", SIM, 3, "A0 FA 00 00 00 02 01", 19, 0x01, 0x02, false,
+             "    PRIMITIVE SOURCE: MMI-TRC\n"
+             "    \tqid = 0x13 fid = 0x01 event_id = 0x02\n"
+             "    command_header[] = A0FA000000    (SLEEP)\n"
+             "    data_direction = SIM_NO_DATA (0x02)\n"
+             "    command_data[] = 01\n"},
+        Case{"InstructionCnfToQueue21", SIM, 35, "01 98 04", 21, 0x00, 0x0F, false,
+             "    PRIMITIVE SOURCE: SEEM\n"
+             "    \tqid = 0x15 fid = 0x00 event_id = 0x0F\n"
+             "    comm_status = SIM_COMM_FATAL_ERROR (0x01)\n"
+             "    status_words[] = 9804\n"},
+        // Answer to reset, the same layout on both interfaces.
+        Case{"SimActivateCnfTwoBytes", SIM, 32, "03 07", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
+             "    num_hist_char = 0x07\n"
+             "    hist_char_offset = 0x00\n"},
+        Case{"SimActivateCnfOneAtrByte", SIM, 32, "01 02 03 3B", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_FAILED (0x01)\n"
+             "    num_hist_char = 0x02\n"
+             "    hist_char_offset = 0x03\n"
+             "    atr[] = 3B\n"},
+        Case{"HistoricalDataCnfStatusOnly", SEEM, 47, "00", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_5V (0x00)\n"},
+        Case{"HistoricalDataCnfTwoBytes", SEEM, 47, "03 07", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_SUCCESS_AT_3V (0x03)\n"
+             "    num_hist_char = 0x07\n"
+             "    hist_char_offset = 0x00\n"},
+        Case{"HistoricalDataCnfOneAtrByte", SEEM, 47, "02 02 03 3B", 0, 0, 0, false,
+             "    activate_status = SIM_ACTIVATE_NO_SIM_PRESENT (0x02)\n"
+             "    num_hist_char = 0x02\n"
+             "    hist_char_offset = 0x03\n"
+             "    atr[] = 3B\n"},
+        // Counted dumps and the rest of the body after the status.
+        Case{"ElementStatusInfoCnfWithoutInfo", SEEM, 35, "00 00 00 00 01 00 00 02", 0, 0, 0, false,
+             "    get_info_status = SEEM_COMMON_FAILURE (0x0000)\n"
+             "    DEVICE TYPE = SEEM_FLOPPY_SIM (0x02)\n"
+             "    element_id = 0x02000001\n"},
+        // Modem-line states, the same table on both directions.
+        Case{"SetModemLinesBeyondTables", ATC_UART, 4, "02 02", 0, 0, 0, false,
+             "    line = UNKNOWN (0x02)\n"
+             "    value = UNKNOWN (0x02)\n"},
+        Case{"SetModemLinesRiOff", ATC_UART, 4, "00 01", 0, 0, 0, false,
+             "    line = UART_RI_LINE (0x00)\n"
+             "    value = UART_LINE_STATUS_OFF (0x01)\n"},
+        Case{"DtrChangeStateOn", UART_ATC, 5, "00", 0, 0, 0, false, "    status = UART_LINE_STATUS_ON (0x00)\n"},
+        Case{"DtrChangeStateBeyondTable", UART_ATC, 5, "02", 0, 0, 0, false, "    status = UNKNOWN (0x02)\n"},
+        // Received TRC messages on both interfaces; a count of 0 still prints the empty dump.
+        Case{"TrcRxMsgCountZero", TRC, 1, "00 00 00 00 AA", 0, 0, 0, false,
+             "    byte_count = 0x00000000\n"
+             "    info = \n"},
+        Case{"TrcTpiRxMsgCountZero", TRC_TPI, 0, "00 00 00 00 AA", 0, 0, 0, false,
+             "    byte_count = 0x00000000\n"
+             "    info = \n"},
+        Case{"TrcTpiRxMsgLowSixteenBits", TRC_TPI, 0, "01 00 FF 7F 5A 5B", 0, 0, 0, false,
+             "    byte_count = 0x7FFF0001\n"
+             "    info = 5A\n"},
+        // RSLIP packets: with -ism decoded in both directions, without it dumped.
+        Case{"DataReqKeypressWithIsm", TRCTM_TRCIF, 6, "05 02 31 01", 0, 0, 0, true,
+             "    msg_length = 4 \n"
+             "    ism_prim_id = ISM_KEYPRESS_IND  (0x05)\n"
+             "    length = 2\n"
+             "    key_value = 0x31\n"
+             "    key_state = DEPRESSED (0x01)\n"},
+        Case{"DataReqKeypressWithoutIsm", TRCTM_TRCIF, 6, "05 02 31 01", 0, 0, 0, false,
+             "    msg_length = 4 \n"
+             "    OutGoing_Data_To_TRC = 05023101\n"},
+        Case{"DataReqStatusActiveAndFirstDetect", TRCTM_TRCIF, 6, "0D 01 03", 0, 0, 0, true,
+             "    msg_length = 3 \n"
+             "    ism_prim_id = ISM_STATUS_IND  (0x0D)\n"
+             "    length = 1\n"
+             "    call_state = active\n"
+             "    first_ISM_detect = TRUE\n"}),
+    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+}  // namespace header_and_mode_lines
 
 }  // namespace

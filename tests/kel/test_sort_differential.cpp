@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "buffer.h"
 
 namespace {
@@ -145,16 +147,17 @@ std::string run_model(const std::vector<uint16_t>& stream, int size, bool debug)
 std::string run_buffer(const std::vector<uint16_t>& stream, int size, bool debug, bool copy_out) {
     testing::internal::CaptureStdout();
     std::vector<std::string> seen;
-    buffer_init(size, debug ? 1 : 0);
+    auto buffer = std::make_unique<SortBuffer>();
+    buffer->init(size, debug ? 1 : 0);
     auto give_out = [&] {
         uint16_t seq = 0;
         std::vector<uint8_t> prim(2060);
         size_t length = 0;
         if (copy_out) {
             std::fill(prim.begin(), prim.end(), 0xEE);
-            if (!buffer_get(prim.data(), &seq)) return false;
+            if (!buffer->get(prim.data(), &seq)) return false;
         } else {
-            const uint8_t* p = buffer_take(&seq);
+            const uint8_t* p = buffer->take(&seq);
             if (!p) return false;
             std::memcpy(prim.data(), p, 3);
         }
@@ -164,19 +167,19 @@ std::string run_buffer(const std::vector<uint16_t>& stream, int size, bool debug
         // The copy given back must be the primitive that was stored, every byte of it.
         if (copy_out && !std::equal(expected.begin(), expected.end(), prim.begin())) length = 0;
         std::printf("<%d:%zu:%zu>\n", seq, length, position);
-        if (!copy_out) buffer_release_taken();
+        if (!copy_out) buffer->release_taken();
         return true;
     };
     for (size_t i = 0; i < stream.size(); ++i) {
         std::vector<uint8_t> prim = make_prim(i);
-        buffer_put(prim.data(), stream[i], static_cast<uint16_t>(prim.size()));
-        if (buffer_is_full()) give_out();
+        buffer->put(prim.data(), stream[i], static_cast<uint16_t>(prim.size()));
+        if (buffer->is_full()) give_out();
     }
-    while (!buffer_is_empty() && give_out()) {
+    while (!buffer->is_empty() && give_out()) {
     }
     std::fflush(stdout);
     std::string text = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(buffer_copies_held(), 0);
+    EXPECT_EQ(buffer->copies_held(), 0);
     return text;
 }
 

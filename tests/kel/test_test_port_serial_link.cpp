@@ -13,19 +13,21 @@ using namespace kel_test;
 
 namespace {
 
-constexpr uint8_t TPI_L1 = 9, TPI_RR = 15, TPI_MM = 23, TPI_AUD = 39, TRC = 60, TRC_TPI = 61, ATC_UART = 64,
-                  UART_ATC = 65, TPI_UART = 66, UART_TPI = 67, TRCIF_TRCTM = 72, TRCTM_TRCIF = 73, TRCIF_TRCIF = 74,
-                  TPI_DPL = 170, DPL_TPI = 171;
+const uint8_t TPI_MM = interface_id("TPI_MM_INTER");
+const uint8_t TPI_AUD = interface_id("TPI_AUD_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TPI_UART = interface_id("TPI_UART_INTER");
+const uint8_t UART_TPI = interface_id("UART_TPI_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TRCIF_TRCIF = interface_id("TRCIF_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
+constexpr uint8_t TPI_L1 = 9, TPI_RR = 15;
 
-struct PrimCase {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    const char* body;
-    std::string lines;  // the decoder's lines, after the header and the dump
-};
-
-std::string case_name(const testing::TestParamInfo<PrimCase>& i) { return std::string(i.param.name); }
 
 std::string repeat(const std::string& s, int n) {
     std::string text;
@@ -34,18 +36,15 @@ std::string repeat(const std::string& s, int n) {
 }
 
 std::string decode_ism(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body) {
-    return decode_with(interface_id, prim_id, body, [](ParseInfo& s) { s.ism_mode = 1; });
+    return decode_with(interface_id, prim_id, body, [](Options& s) { s.ism_mode = 1; });
 }
 
 // ---- Every decoder on a representative record (no -ism) -------------------------------------
 
-class TestPortSerialPrimitives : public testing::TestWithParam<PrimCase> {};
+class TestPortSerialPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(TestPortSerialPrimitives, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decode(c.interface_id, c.prim_id, hex(c.body));
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(decoder_lines(text), c.lines);
+    expect_decoder_case(GetParam());
 }
 
 const std::string SWITCH_TCH_LINES =
@@ -80,82 +79,82 @@ INSTANTIATE_TEST_SUITE_P(
     Kel, TestPortSerialPrimitives,
     testing::Values(
         // Security-module link, TRCIF -> TRCTM
-        PrimCase{"SigDefCnf", TRCIF_TRCTM, 0, "05 00 FE FF FF FF",
+        DecoderCase{"SigDefCnf", TRCIF_TRCTM, 0, "05 00 FE FF FF FF",
                  "    msg_length = 6 \n"
                  "    Signal Number = 5 \n"
                  "    Status = -2 \n"},
-        PrimCase{"ActivateCnf", TRCIF_TRCTM, 1, "00 00 00 00 11 22 33 44 55 02",
+        DecoderCase{"ActivateCnf", TRCIF_TRCTM, 1, "00 00 00 00 11 22 33 44 55 02",
                  "    msg_length = 10 \n"
                  "    Status = 0 \n"
                  "    Trc_Type in ATR = 2 \n"},
-        PrimCase{"DeactivateCnf", TRCIF_TRCTM, 2, "03 00 00 00", "    Status/Reason = 3 \n"},
-        PrimCase{"OpenCnf", TRCIF_TRCTM, 3, "00 01 00 00", "    Status/Reason = 256 \n"},
-        PrimCase{"CloseCnf", TRCIF_TRCTM, 4, "FF FF FF FF", "    Status/Reason = -1 \n"},
-        PrimCase{"LinkFailInd", TRCIF_TRCTM, 6, "07 00 00 00", "    Status/Reason = 7 \n"},
-        PrimCase{"DataIndWithoutIsmIsDumped", TRCIF_TRCTM, 5, "05 02 31 01",
+        DecoderCase{"DeactivateCnf", TRCIF_TRCTM, 2, "03 00 00 00", "    Status/Reason = 3 \n"},
+        DecoderCase{"OpenCnf", TRCIF_TRCTM, 3, "00 01 00 00", "    Status/Reason = 256 \n"},
+        DecoderCase{"CloseCnf", TRCIF_TRCTM, 4, "FF FF FF FF", "    Status/Reason = -1 \n"},
+        DecoderCase{"LinkFailInd", TRCIF_TRCTM, 6, "07 00 00 00", "    Status/Reason = 7 \n"},
+        DecoderCase{"DataIndWithoutIsmIsDumped", TRCIF_TRCTM, 5, "05 02 31 01",
                  "    Incoming_Data_From_Trc = 05023101\n"},
-        PrimCase{"HpReadyOffIndHasNoDecoder", TRCIF_TRCTM, 7, "01", ""},
+        DecoderCase{"HpReadyOffIndHasNoDecoder", TRCIF_TRCTM, 7, "01", ""},
         // TRCTM -> TRCIF
-        PrimCase{"SigDefReq", TRCTM_TRCIF, 0, "34 12 07 00 00 00 CD AB",
+        DecoderCase{"SigDefReq", TRCTM_TRCIF, 0, "34 12 07 00 00 00 CD AB",
                  "    msg_length = 8 \n"
                  "    Signal Number = 0x1234 \n"
                  "    Forward_address Qid = 0x07 \n"
                  "    forward_primitive_type = 0xABCD \n"},
-        PrimCase{"SendSigReq", TRCTM_TRCIF, 1, "02 00 FF 00",
+        DecoderCase{"SendSigReq", TRCTM_TRCIF, 1, "02 00 FF 00",
                  "    msg_length = 4 \n"
                  "    Signal Number = 0x0002 \n"
                  "    Optional Data = 0x00FF \n"},
-        PrimCase{"OpenReq", TRCTM_TRCIF, 4, "09",
+        DecoderCase{"OpenReq", TRCTM_TRCIF, 4, "09",
                  "    msg_length = 1 \n"
                  "    Forward_address Qid = 0x09 \n"},
-        PrimCase{"DataReqWithoutIsmIsDumped", TRCTM_TRCIF, 6, "0B 01 01",
+        DecoderCase{"DataReqWithoutIsmIsDumped", TRCTM_TRCIF, 6, "0B 01 01",
                  "    msg_length = 3 \n"
                  "    OutGoing_Data_To_TRC = 0B0101\n"},
-        PrimCase{"ActivateReqHasNoDecoder", TRCTM_TRCIF, 2, "01", ""},
+        DecoderCase{"ActivateReqHasNoDecoder", TRCTM_TRCIF, 2, "01", ""},
         // TRCIF -> TRCIF, SCI -> TRC, TRC -> TPI
-        PrimCase{"WakeupInd", TRCIF_TRCIF, 4, "01", "    wakeup_type = TRCIF_WAKEUP_ON (0x01)\n"},
-        PrimCase{"WakeupIndBeyondTable", TRCIF_TRCIF, 4, "2A", "    wakeup_type = UNKNOWN (0x2a)\n"},
-        PrimCase{"WriteCnfTrue", TRC, 0, "01 00 00 00", "    result = true\n"},
-        PrimCase{"WriteCnfOnlyOneIsTrue", TRC, 0, "01 00 00 01", "    result = false\n"},
-        PrimCase{"WriteCnfFalse", TRC, 0, "00 00 00 00", "    result = false\n"},
-        PrimCase{"TrcRxMsg", TRC, 1, "03 00 00 00 AA BB CC DD",
+        DecoderCase{"WakeupInd", TRCIF_TRCIF, 4, "01", "    wakeup_type = TRCIF_WAKEUP_ON (0x01)\n"},
+        DecoderCase{"WakeupIndBeyondTable", TRCIF_TRCIF, 4, "2A", "    wakeup_type = UNKNOWN (0x2a)\n"},
+        DecoderCase{"WriteCnfTrue", TRC, 0, "01 00 00 00", "    result = true\n"},
+        DecoderCase{"WriteCnfOnlyOneIsTrue", TRC, 0, "01 00 00 01", "    result = false\n"},
+        DecoderCase{"WriteCnfFalse", TRC, 0, "00 00 00 00", "    result = false\n"},
+        DecoderCase{"TrcRxMsg", TRC, 1, "03 00 00 00 AA BB CC DD",
                  "    byte_count = 0x00000003\n"
                  "    info = AABBCC\n"},
-        PrimCase{"TrcRxMsgLowSixteenBits", TRC, 1, "02 00 01 00 11 22 33",
+        DecoderCase{"TrcRxMsgLowSixteenBits", TRC, 1, "02 00 01 00 11 22 33",
                  "    byte_count = 0x00010002\n"
                  "    info = 1122\n"},
-        PrimCase{"TrcRxMsgCountAboveBody", TRC, 1, "FF FF 00 00 11 22",
+        DecoderCase{"TrcRxMsgCountAboveBody", TRC, 1, "FF FF 00 00 11 22",
                  "    byte_count = 0x0000FFFF\n"
                  "    info = 1122\n"},
-        PrimCase{"TrcTpiRxMsg", TRC_TPI, 0, "01 00 00 00 7E",
+        DecoderCase{"TrcTpiRxMsg", TRC_TPI, 0, "01 00 00 00 7E",
                  "    byte_count = 0x00000001\n"
                  "    info = 7E\n"},
         // AT-command task <-> serial port
-        PrimCase{"ResultCodeTxReq", ATC_UART, 0, "0D 0A 4F 4B 0D 0A", "    data = \r\nOK\r\n\n"},
-        PrimCase{"InfoRespTxReqZeroAddsNothing", ATC_UART, 1, "45 52 00 52", "    data = ERR\n"},
-        PrimCase{"SetModeReq", ATC_UART, 2, "05 01",
+        DecoderCase{"ResultCodeTxReq", ATC_UART, 0, "0D 0A 4F 4B 0D 0A", "    data = \r\nOK\r\n\n"},
+        DecoderCase{"InfoRespTxReqZeroAddsNothing", ATC_UART, 1, "45 52 00 52", "    data = ERR\n"},
+        DecoderCase{"SetModeReq", ATC_UART, 2, "05 01",
                  "    new state = UART_DF_ONLINE_STATE (0x05)\n"
                  "    reason = UART_NORMAL (0x01)\n"},
-        PrimCase{"SetModeReqBeyondTables", ATC_UART, 2, "0B 02",
+        DecoderCase{"SetModeReqBeyondTables", ATC_UART, 2, "0B 02",
                  "    new state = UNKNOWN (0x0B)\n"
                  "    reason = UNKNOWN (0x02)\n"},
-        PrimCase{"SetConfigReq", ATC_UART, 3, "0D", "    new speed = BAUD_115200 (0x0D)\n"},
-        PrimCase{"SetConfigReqLastRate", ATC_UART, 3, "0F", "    new speed = BAUD_460800(UNSUPPORTED) (0x0F)\n"},
-        PrimCase{"SetConfigReqBeyondTable", ATC_UART, 3, "10", "    new speed = UNKNOWN (0x10)\n"},
-        PrimCase{"SetConfigReqAutobaud", ATC_UART, 3, "FF", "    new speed = BAUD_AUTOBAUD (0xFF)\n"},
-        PrimCase{"SetModemLinesReq", ATC_UART, 4, "01 00",
+        DecoderCase{"SetConfigReq", ATC_UART, 3, "0D", "    new speed = BAUD_115200 (0x0D)\n"},
+        DecoderCase{"SetConfigReqLastRate", ATC_UART, 3, "0F", "    new speed = BAUD_460800(UNSUPPORTED) (0x0F)\n"},
+        DecoderCase{"SetConfigReqBeyondTable", ATC_UART, 3, "10", "    new speed = UNKNOWN (0x10)\n"},
+        DecoderCase{"SetConfigReqAutobaud", ATC_UART, 3, "FF", "    new speed = BAUD_AUTOBAUD (0xFF)\n"},
+        DecoderCase{"SetModemLinesReq", ATC_UART, 4, "01 00",
                  "    line = UART_DCD_LINE (0x01)\n"
                  "    value = UART_LINE_STATUS_ON (0x00)\n"},
-        PrimCase{"CmdRxInd", UART_ATC, 0, "41 54 0D", "    data = AT\r\n"},
-        PrimCase{"ErrorInd", UART_ATC, 4, "07", "    error = 0x07)\n"},
-        PrimCase{"DtrChangeStateInd", UART_ATC, 5, "01", "    status = UART_LINE_STATUS_OFF (0x01)\n"},
-        PrimCase{"ChgModeInd", UART_ATC, 6, "01", "    mode = UART_TEST_MODE (0x01)\n"},
-        PrimCase{"ChgModeIndBeyondTable", UART_ATC, 6, "02", "    mode = UNKNOWN (0x02)\n"},
-        PrimCase{"AbortRxIndHasNoDecoder", UART_ATC, 1, "01", ""},
+        DecoderCase{"CmdRxInd", UART_ATC, 0, "41 54 0D", "    data = AT\r\n"},
+        DecoderCase{"ErrorInd", UART_ATC, 4, "07", "    error = 0x07)\n"},
+        DecoderCase{"DtrChangeStateInd", UART_ATC, 5, "01", "    status = UART_LINE_STATUS_OFF (0x01)\n"},
+        DecoderCase{"ChgModeInd", UART_ATC, 6, "01", "    mode = UART_TEST_MODE (0x01)\n"},
+        DecoderCase{"ChgModeIndBeyondTable", UART_ATC, 6, "02", "    mode = UNKNOWN (0x02)\n"},
+        DecoderCase{"AbortRxIndHasNoDecoder", UART_ATC, 1, "01", ""},
         // Serial port <-> test port
-        PrimCase{"UartTpiMsgInd", UART_TPI, 0, "AB CD", "    data = ABCD\n"},
-        PrimCase{"UartTpiMsgErrorInd", UART_TPI, 1, "01 80", "    error flag = 0x8001\n"},
-        PrimCase{"UartTpiModemStatusInd", UART_TPI, 2, "01 00 01 00 01 00 01",
+        DecoderCase{"UartTpiMsgInd", UART_TPI, 0, "AB CD", "    data = ABCD\n"},
+        DecoderCase{"UartTpiMsgErrorInd", UART_TPI, 1, "01 80", "    error flag = 0x8001\n"},
+        DecoderCase{"UartTpiModemStatusInd", UART_TPI, 2, "01 00 01 00 01 00 01",
                  "    dsr = 1\n"
                  "    ri  = 0\n"
                  "    dcd = 1\n"
@@ -163,46 +162,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "    dtr = 1\n"
                  "    rts = 0\n"
                  "    ZtuWakeUp = 1\n"},
-        PrimCase{"TpiUartMsgInd", TPI_UART, 0, "01 02 FF", "    msg  = 0102FF\n"},
-        PrimCase{"TpiUartSetModeIndPrintsNothing", TPI_UART, 1, "01", ""},
-        PrimCase{"TpiUartEndModeIndPrintsNothing", TPI_UART, 2, "01", ""},
+        DecoderCase{"TpiUartMsgInd", TPI_UART, 0, "01 02 FF", "    msg  = 0102FF\n"},
+        DecoderCase{"TpiUartSetModeIndPrintsNothing", TPI_UART, 1, "01", ""},
+        DecoderCase{"TpiUartEndModeIndPrintsNothing", TPI_UART, 2, "01", ""},
         // Test port -> audio
-        PrimCase{"ManualTestReq", TPI_AUD, 3, "1B 00 34 12",
+        DecoderCase{"ManualTestReq", TPI_AUD, 3, "1B 00 34 12",
                  "    length = 4, manual_test_cmd = AUD_MTEST_GAIN_TABLE_SELECT, data = 0x1234\n"},
-        PrimCase{"ManualTestReqFirstName", TPI_AUD, 3, "00 00 01 00 FF",
+        DecoderCase{"ManualTestReqFirstName", TPI_AUD, 3, "00 00 01 00 FF",
                  "    length = 5, manual_test_cmd = AUD_MTEST_ENTER_MANUAL_TEST, data = 0x0001\n"},
-        PrimCase{"ManualTestReqBeyondTable", TPI_AUD, 3, "1C 00 00 00",
+        DecoderCase{"ManualTestReqBeyondTable", TPI_AUD, 3, "1C 00 00 00",
                  "    length = 4, manual_test_cmd = UNKNOWN, data = 0x0000\n"},
-        PrimCase{"SetDaiModeReq", TPI_AUD, 4, "02", "    DAI Mode = AUD_ACOUSTIC_DAI_MODE\n"},
-        PrimCase{"SetDaiModeReqBeyondTable", TPI_AUD, 4, "05", "    DAI Mode = UNKNOWN\n"},
+        DecoderCase{"SetDaiModeReq", TPI_AUD, 4, "02", "    DAI Mode = AUD_ACOUSTIC_DAI_MODE\n"},
+        DecoderCase{"SetDaiModeReqBeyondTable", TPI_AUD, 4, "05", "    DAI Mode = UNKNOWN\n"},
         // Test port -> mobility management and radio resource
-        PrimCase{"TpiMmTestSetupReq", TPI_MM, 2, "01 00 00 00 02 00 00 00 00 00 00 80 12 34",
+        DecoderCase{"TpiMmTestSetupReq", TPI_MM, 2, "01 00 00 00 02 00 00 00 00 00 00 80 12 34",
                  "    ztu_is_detached = 0x00000001\n"
                  "    update_status = 0x02\n"
                  "    update_status = MM_UPDATE_STATUS_PLMN_NOT_ALLOWED\n"
                  "    manual_reg_enabled = 0x80000000\n"
                  "    lac = 0x1234\n"},
-        PrimCase{"TpiMmTestSetupReqBeyondTable", TPI_MM, 2, "00 00 00 00 04 00 00 00 00 00 00 00 AB CD",
+        DecoderCase{"TpiMmTestSetupReqBeyondTable", TPI_MM, 2, "00 00 00 00 04 00 00 00 00 00 00 00 AB CD",
                  "    ztu_is_detached = 0x00000000\n"
                  "    update_status = 0x04\n"
                  "    update_status = UNKNOWN\n"
                  "    manual_reg_enabled = 0x00000000\n"
                  "    lac = 0xABCD\n"},
-        PrimCase{"TpiRrDataTxReq", TPI_RR, 2, "E8 03 00 00 01 00 00 00 03 00 02 00 05 24 EE",
+        DecoderCase{"TpiRrDataTxReq", TPI_RR, 2, "E8 03 00 00 01 00 00 00 03 00 02 00 05 24 EE",
                  "    timeout = 0x000003E8\n"
                  "    del_cnf = 0x00000001\n"
                  "    sapi = 0x03\n"
                  "    sdu_size = 0x0002\n"
                  "    inc_start = 0524\n"},
-        PrimCase{"TpiRrDataTxReqSizeAboveBody", TPI_RR, 2, "00 00 00 00 00 00 00 00 00 00 00 01 05",
+        DecoderCase{"TpiRrDataTxReqSizeAboveBody", TPI_RR, 2, "00 00 00 00 00 00 00 00 00 00 00 01 05",
                  "    timeout = 0x00000000\n"
                  "    del_cnf = 0x00000000\n"
                  "    sapi = 0x00\n"
                  "    sdu_size = 0x0100\n"
                  "    inc_start = 05\n"},
-        PrimCase{"TpiRrSetTmsiExpReq", TPI_RR, 4, "3C 00 00 00", "    tmsi_exp= 60 \n"},
-        PrimCase{"TpiRrSetTmsiExpReqNegative", TPI_RR, 4, "FF FF FF FF", "    tmsi_exp= -1 \n"},
-        PrimCase{"TpiRrTestSetupReq", TPI_RR, 3,
+        DecoderCase{"TpiRrSetTmsiExpReq", TPI_RR, 4, "3C 00 00 00", "    tmsi_exp= 60 \n"},
+        DecoderCase{"TpiRrSetTmsiExpReqNegative", TPI_RR, 4, "FF FF FF FF", "    tmsi_exp= -1 \n"},
+        DecoderCase{"TpiRrTestSetupReq", TPI_RR, 3,
                  "78 56 34 12 10 00 FF FF 00 01 05 00 13 F0 21 12 34 A1 A2 A3 A4 00 00 00 "
                  "01 00 00 00 02 00 00 00 03 00 00 00 FF FF FF FF 0A 00 00 00",
                  "    param_timestamp = 305419896 \n"
@@ -221,16 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "    param_download_timer = -1 \n"
                  "    tmsi_random_wait_max = 10 \n"},
         // Test port -> physical layer
-        PrimCase{"RingSearchReq", TPI_L1, 0, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
-        PrimCase{"RingScanReq", TPI_L1, 1, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
-        PrimCase{"RingMonitorReq", TPI_L1, 2, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
-        PrimCase{"UndirectedBcchReq", TPI_L1, 3, "05 01 00 00 10 00 00 00 64 00 00 00 01",
+        DecoderCase{"RingSearchReq", TPI_L1, 0, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
+        DecoderCase{"RingScanReq", TPI_L1, 1, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
+        DecoderCase{"RingMonitorReq", TPI_L1, 2, "02 00 34 12 00 01 00 00 FE FF FF FF 07", RING_LINES},
+        DecoderCase{"UndirectedBcchReq", TPI_L1, 3, "05 01 00 00 10 00 00 00 64 00 00 00 01",
                  "    down_subband = 0x05\n"
                  "    time_slot = 0x01\n"
                  "    temp_info.prop_delay = 0x0010\n"
                  "    temp_info.doppler = 100\n"
                  "    temp_info.rate = 0x01\n"},
-        PrimCase{"AcqReq", TPI_L1, 4, "01 02 03 04 05 06 00 00 20 00 00 00 00 00 00 80 03",
+        DecoderCase{"AcqReq", TPI_L1, 4, "01 02 03 04 05 06 00 00 20 00 00 00 00 00 00 80 03",
                  "    sv_id = 0x01\n"
                  "    time_slot = 0x02\n"
                  "    beam_id = 0x03\n"
@@ -240,17 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "    temp_info.prop_delay = 0x0020\n"
                  "    temp_info.doppler = -2147483648\n"
                  "    temp_info.rate = 0x03\n"},
-        PrimCase{"DirectedBcchReq", TPI_L1, 5, "07 08 09 00 01 00 00 00 00 00 00 00 00",
+        DecoderCase{"DirectedBcchReq", TPI_L1, 5, "07 08 09 00 01 00 00 00 00 00 00 00 00",
                  "    down_subband = 0x07\n"
                  "    time_slot = 0x08\n"
                  "    random_id = 0x09\n"
                  "    temp_info.prop_delay = 0x0001\n"
                  "    temp_info.doppler = 0\n"
                  "    temp_info.rate = 0x00\n"},
-        PrimCase{"SwitchTchReq", TPI_L1, 7, "0A 0B 0C 0D 02 00 00 00 9C FF FF FF 05", SWITCH_TCH_LINES},
-        PrimCase{"TchProcedureReq", TPI_L1, 17, "0A 0B 0C 0D 02 00 00 00 9C FF FF FF 05 00 00 00 00 2A",
+        DecoderCase{"SwitchTchReq", TPI_L1, 7, "0A 0B 0C 0D 02 00 00 00 9C FF FF FF 05", SWITCH_TCH_LINES},
+        DecoderCase{"TchProcedureReq", TPI_L1, 17, "0A 0B 0C 0D 02 00 00 00 9C FF FF FF 05 00 00 00 00 2A",
                  SWITCH_TCH_LINES + "    beam_id = 42\n"},
-        PrimCase{"SwitchTchWpmReq", TPI_L1, 6,
+        DecoderCase{"SwitchTchWpmReq", TPI_L1, 6,
                  "0A 0B 0C 0D 02 00 00 00 9C FF FF FF 05 00 00 00 "
                  "01 00 03 00 02 01 04 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
                  SWITCH_TCH_LINES +
@@ -265,21 +264,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "      BCCH subband = 4\n"
                      "      SV status = 1 (0=Intra/1=Inter)\n" +
                      empty_candidates(2)},
-        PrimCase{"InterSvBcchReq", TPI_L1, 8, "01 02 03",
+        DecoderCase{"InterSvBcchReq", TPI_L1, 8, "01 02 03",
                  "    down_subband = 0x01\n"
                  "    time_slot = 0x02\n"
                  "    beam_id = 0x03\n"},
-        PrimCase{"OpenRxPathReq", TPI_L1, 19, "03", "    PRIMARY/AUXILIARY RECEIVE ON\n"},
-        PrimCase{"OpenRxPathReqLast", TPI_L1, 19, "05", "    BURSTED TRANSMIT ON\n"},
-        PrimCase{"OpenRxPathReqBeyondTable", TPI_L1, 19, "06", "    UNKNOWN\n"},
-        PrimCase{"DspMsgReq", TPI_L1, 11, "00 04 12 34 56 78", "    dsp_msg_ptr = 12345678\n"},
-        PrimCase{"DspMsgReqOddLengthKeepsLastByte", TPI_L1, 11, "00 03 12 34 56 78", "    dsp_msg_ptr = 12345678\n"},
-        PrimCase{"DspMsgReqLengthAboveBody", TPI_L1, 11, "00 08 12 34 56",
+        DecoderCase{"OpenRxPathReq", TPI_L1, 19, "03", "    PRIMARY/AUXILIARY RECEIVE ON\n"},
+        DecoderCase{"OpenRxPathReqLast", TPI_L1, 19, "05", "    BURSTED TRANSMIT ON\n"},
+        DecoderCase{"OpenRxPathReqBeyondTable", TPI_L1, 19, "06", "    UNKNOWN\n"},
+        DecoderCase{"DspMsgReq", TPI_L1, 11, "00 04 12 34 56 78", "    dsp_msg_ptr = 12345678\n"},
+        DecoderCase{"DspMsgReqOddLengthKeepsLastByte", TPI_L1, 11, "00 03 12 34 56 78", "    dsp_msg_ptr = 12345678\n"},
+        DecoderCase{"DspMsgReqLengthAboveBody", TPI_L1, 11, "00 08 12 34 56",
                  "    dsp_msg_ptr = 1234 *** PRINT TERMINATED DUE TO BAD MSG ***\n"},
-        PrimCase{"DspPayloadTestingReq", TPI_L1, 12, "01 80 AB CD EF",
+        DecoderCase{"DspPayloadTestingReq", TPI_L1, 12, "01 80 AB CD EF",
                  "    event_flag = 0x8001\n"
                  "    dsp_msg_ptr = ABCD\n"},
-        PrimCase{"AcqProcedureReq", TPI_L1, 14, "03 01 01 00 0F 00 10 27 05 00 00 00 40 00 00 00 18 FC FF FF 02",
+        DecoderCase{"AcqProcedureReq", TPI_L1, 14, "03 01 01 00 0F 00 10 27 05 00 00 00 40 00 00 00 18 FC FF FF 02",
                  "    down_subband = 3\n"
                  "    time_slot = 1\n"
                  "    reason = UTIL_MOBILE_TERM\n"
@@ -289,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    ring_delay = 0x0040\n"
                  "    doppler = -1000\n"
                  "    rate = 0x02\n"},
-        PrimCase{"SyncReq", TPI_L1, 15, "01 02 03 00 E8 03 04 05 10 00 00 00 08 00 00 00 00 00 00 00 09",
+        DecoderCase{"SyncReq", TPI_L1, 15, "01 02 03 00 E8 03 04 05 10 00 00 00 08 00 00 00 00 00 00 00 09",
                  "    uplink_subband = 1\n"
                  "    downlink_subband = 2\n"
                  "    freq_access = 3\n"
@@ -300,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    temp_info.prop_delay = 0x0008\n"
                  "    temp_info.doppler = 0\n"
                  "    temp_info.rate = 0x09\n"},
-        PrimCase{"IdleProcedureReq", TPI_L1, 16, "02 03 20 00 01 00 00 00 04 00 00 00 0A 00 00 00 0B",
+        DecoderCase{"IdleProcedureReq", TPI_L1, 16, "02 03 20 00 01 00 00 00 04 00 00 00 0A 00 00 00 0B",
                  "    reason = 2\n"
                  "    time_slot = 3\n"
                  "    frame_tick_pos = 32\n"
@@ -309,45 +308,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "    temp_info.doppler = 10\n"
                  "    temp_info.rate = 0x0B\n"},
         // Test port <-> DPL: opcode mnemonics
-        PrimCase{"TxMsgOpcodeZero", TPI_DPL, 0, "00", "    Opcode = UNRECOGNISED (0x00)\n"},
-        PrimCase{"TxMsgFirstListed", TPI_DPL, 0, "15", "    Opcode = SPOW (0x15)\n"},
-        PrimCase{"TxMsgRange", TPI_DPL, 0, "22 01", "    Opcode = EMMI (0x22)\n"},
-        PrimCase{"TxMsgKeysHasNoKeyText", TPI_DPL, 0, "9A 01 31", "    Opcode = KEYS (0x9A)\n"},
-        PrimCase{"TxMsgRfTestUnknownHere", TPI_DPL, 0, "5D", "    Opcode = UNRECOGNISED (0x5D)\n"},
-        PrimCase{"TxMsgGap", TPI_DPL, 0, "C5", "    Opcode = UNRECOGNISED (0xC5)\n"},
-        PrimCase{"TxMsgLastListed", TPI_DPL, 0, "FF", "    Opcode = RESE (0xFF)\n"},
-        PrimCase{"RxMsgRfTest", DPL_TPI, 0, "5D", "    Opcode = RFTE (0x5D)\n"},
-        PrimCase{"RxMsgConnect", DPL_TPI, 0, "61", "    Opcode = CNCR (0x61)\n"},
-        PrimCase{"RxMsgShared", DPL_TPI, 0, "F4", "    Opcode = FCIE (0xF4)\n"},
-        PrimCase{"RxMsgUnrecognised", DPL_TPI, 0, "5C", "    Opcode = UNRECOGNISED (0x5C)\n"},
-        PrimCase{"RxMsgKeys", DPL_TPI, 0, "9A 01 31 00 31",
+        DecoderCase{"TxMsgOpcodeZero", TPI_DPL, 0, "00", "    Opcode = UNRECOGNISED (0x00)\n"},
+        DecoderCase{"TxMsgFirstListed", TPI_DPL, 0, "15", "    Opcode = SPOW (0x15)\n"},
+        DecoderCase{"TxMsgRange", TPI_DPL, 0, "22 01", "    Opcode = EMMI (0x22)\n"},
+        DecoderCase{"TxMsgKeysHasNoKeyText", TPI_DPL, 0, "9A 01 31", "    Opcode = KEYS (0x9A)\n"},
+        DecoderCase{"TxMsgRfTestUnknownHere", TPI_DPL, 0, "5D", "    Opcode = UNRECOGNISED (0x5D)\n"},
+        DecoderCase{"TxMsgGap", TPI_DPL, 0, "C5", "    Opcode = UNRECOGNISED (0xC5)\n"},
+        DecoderCase{"TxMsgLastListed", TPI_DPL, 0, "FF", "    Opcode = RESE (0xFF)\n"},
+        DecoderCase{"RxMsgRfTest", DPL_TPI, 0, "5D", "    Opcode = RFTE (0x5D)\n"},
+        DecoderCase{"RxMsgConnect", DPL_TPI, 0, "61", "    Opcode = CNCR (0x61)\n"},
+        DecoderCase{"RxMsgShared", DPL_TPI, 0, "F4", "    Opcode = FCIE (0xF4)\n"},
+        DecoderCase{"RxMsgUnrecognised", DPL_TPI, 0, "5C", "    Opcode = UNRECOGNISED (0x5C)\n"},
+        DecoderCase{"RxMsgKeys", DPL_TPI, 0, "9A 01 31 00 31",
                  "    Opcode = KEYS (0x9A)\n"
                  "    Keys = Press: 1Release: 1\n"},
-        PrimCase{"RxMsgKeysNamed", DPL_TPI, 0, "9A 01 08 12 14 23 2A 2B 30 39 3C 3D 3E 3F 40 41 42 43 44 05 45",
+        DecoderCase{"RxMsgKeysNamed", DPL_TPI, 0, "9A 01 08 12 14 23 2A 2B 30 39 3C 3D 3E 3F 40 41 42 43 44 05 45",
                  "    Opcode = KEYS (0x9A)\n"
                  "    Keys = Press: [CLR][END][SEND]#*+09[VOLUP][VOLDN][RCL][STO][FCN][MENU][ALPHA][HOOKOFF]"
                  "[HOOKON]\n"},
-        PrimCase{"RxMsgKeysNamedHigh", DPL_TPI, 0, "9A 46 47 48 49 4A 4B 4C 4D 4E 4F 50",
+        DecoderCase{"RxMsgKeysNamedHigh", DPL_TPI, 0, "9A 46 47 48 49 4A 4B 4C 4D 4E 4F 50",
                  "    Opcode = KEYS (0x9A)\n"
                  "    Keys = [SMS][OPTION][A_Z][SOFT][PHONEBK][INFO][QUICKACCESS][LEFTARROW][RIGHTARROW]"
                  "[KEYPADLOCK]\n"},
-        PrimCase{"RxMsgKeysOpcodeOnly", DPL_TPI, 0, "9A",
+        DecoderCase{"RxMsgKeysOpcodeOnly", DPL_TPI, 0, "9A",
                  "    Opcode = KEYS (0x9A)\n"
                  "    Keys = \n"},
-        PrimCase{"RxMsgOtherOpcodeHasNoKeyText", DPL_TPI, 0, "99 01 31", "    Opcode = RSST (0x99)\n"},
+        DecoderCase{"RxMsgOtherOpcodeHasNoKeyText", DPL_TPI, 0, "99 01 31", "    Opcode = RSST (0x99)\n"},
         // Rows of these interfaces that print only their header
-        PrimCase{"DplConnectedHasNoDecoder", DPL_TPI, 1, "01", ""},
-        PrimCase{"TpiL1AbortReqHasNoDecoder", TPI_L1, 10, "01", ""},
-        PrimCase{"TpiL1LogHclReqHasNoDecoder", TPI_L1, 21, "01", ""},
-        PrimCase{"TpiRrChgTestModeReqHasNoDecoder", TPI_RR, 0, "01", ""},
-        PrimCase{"TpiMmChgIdleModeReqHasNoDecoder", TPI_MM, 1, "01", ""},
-        PrimCase{"TpiAudDspRxTestMsgIndHasNoDecoder", TPI_AUD, 2, "01", ""},
-        PrimCase{"TrcifAtrIndHasNoDecoder", TRCIF_TRCIF, 3, "01", ""}),
+        DecoderCase{"DplConnectedHasNoDecoder", DPL_TPI, 1, "01", ""},
+        DecoderCase{"TpiL1AbortReqHasNoDecoder", TPI_L1, 10, "01", ""},
+        DecoderCase{"TpiL1LogHclReqHasNoDecoder", TPI_L1, 21, "01", ""},
+        DecoderCase{"TpiRrChgTestModeReqHasNoDecoder", TPI_RR, 0, "01", ""},
+        DecoderCase{"TpiMmChgIdleModeReqHasNoDecoder", TPI_MM, 1, "01", ""},
+        DecoderCase{"TpiAudDspRxTestMsgIndHasNoDecoder", TPI_AUD, 2, "01", ""},
+        DecoderCase{"TrcifAtrIndHasNoDecoder", TRCIF_TRCIF, 3, "01", ""}),
     case_name);
 
 // ---- RSLIP packets with -ism ----------------------------------------------------------------
 
-class IsmPackets : public testing::TestWithParam<PrimCase> {};
+class IsmPackets : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(IsmPackets, DecodedFieldByField) {
     const auto& c = GetParam();
@@ -357,107 +356,107 @@ TEST_P(IsmPackets, DecodedFieldByField) {
 INSTANTIATE_TEST_SUITE_P(
     Kel, IsmPackets,
     testing::Values(
-        PrimCase{"KeypressInd", TRCIF_TRCTM, 5, "05 02 31 01",
+        DecoderCase{"KeypressInd", TRCIF_TRCTM, 5, "05 02 31 01",
                  "    ism_prim_id = ISM_KEYPRESS_IND  (0x05)\n"
                  "    length = 2\n"
                  "    key_value = 0x31\n"
                  "    key_state = DEPRESSED (0x01)\n"},
-        PrimCase{"UnknownIdentifier", TRCIF_TRCTM, 5, "0E 02 31 01", "    ism_prim_id = UNKNOWN!! (0x0E)\n"},
-        PrimCase{"UnknownBetweenRanges", TRCIF_TRCTM, 5, "20 00", "    ism_prim_id = UNKNOWN!! (0x20)\n"},
-        PrimCase{"UnknownAfterLast", TRCIF_TRCTM, 5, "2D 00", "    ism_prim_id = UNKNOWN!! (0x2D)\n"},
-        PrimCase{"DeactivateReqHasNoFields", TRCIF_TRCTM, 5, "00 00 FF",
+        DecoderCase{"UnknownIdentifier", TRCIF_TRCTM, 5, "0E 02 31 01", "    ism_prim_id = UNKNOWN!! (0x0E)\n"},
+        DecoderCase{"UnknownBetweenRanges", TRCIF_TRCTM, 5, "20 00", "    ism_prim_id = UNKNOWN!! (0x20)\n"},
+        DecoderCase{"UnknownAfterLast", TRCIF_TRCTM, 5, "2D 00", "    ism_prim_id = UNKNOWN!! (0x2D)\n"},
+        DecoderCase{"DeactivateReqHasNoFields", TRCIF_TRCTM, 5, "00 00 FF",
                  "    ism_prim_id = ISM_DEACTIVATE_REQ  (0x00)\n"
                  "    length = 0\n"},
-        PrimCase{"ActivateReq", TRCIF_TRCTM, 5, "03 04 0A 02 01 01",
+        DecoderCase{"ActivateReq", TRCIF_TRCTM, 5, "03 04 0A 02 01 01",
                  "    ism_prim_id = ISM_ACTIVATE_REQ  (0x03)\n"
                  "    length = 4\n"
                  "    language = 0A\n"
                  "    keytone_state = DTMF_TONE (0x02)\n"
                  "    mute_state = UNMUTED (0x01)\n"
                  "    first_ISM_detect = TRUE (0x01)\n"},
-        PrimCase{"ActivateReqBeyondTables", TRCIF_TRCTM, 5, "03 04 FF 03 02 02",
+        DecoderCase{"ActivateReqBeyondTables", TRCIF_TRCTM, 5, "03 04 FF 03 02 02",
                  "    ism_prim_id = ISM_ACTIVATE_REQ  (0x03)\n"
                  "    length = 4\n"
                  "    language = FF\n"
                  "    keytone_state = UNKNOWN (0x03)\n"
                  "    mute_state = UNKNOWN (0x02)\n"
                  "    first_ISM_detect = UNKNOWN (0x02)\n"},
-        PrimCase{"SecureMmiReq", TRCIF_TRCTM, 5, "06 01 02",
+        DecoderCase{"SecureMmiReq", TRCIF_TRCTM, 5, "06 01 02",
                  "    ism_prim_id = ISM_SECURE_MMI_REQ  (0x06)\n"
                  "    length = 1\n"
                  "    mode = SECURE (02)\n"},
-        PrimCase{"SecureMmiCnf", TRCIF_TRCTM, 5, "07 01 03",
+        DecoderCase{"SecureMmiCnf", TRCIF_TRCTM, 5, "07 01 03",
                  "    ism_prim_id = ISM_SECURE_MMI_CNF  (0x07)\n"
                  "    length = 1\n"
                  "    mode = UNKNOWN (0x03)\n"},
-        PrimCase{"DisplayReq", TRCIF_TRCTM, 5, "08 07 03 04 48 49 00 5A",
+        DecoderCase{"DisplayReq", TRCIF_TRCTM, 5, "08 07 03 04 48 49 00 5A",
                  "    ism_prim_id = ISM_DISPLAY_REQ  (0x08)\n"
                  "    length = 7\n"
                  "    picture_ID = HAND (0x03)\n"
                  "    prompt_ID = VIEW OPTIONS? (0x04)\n"
                  "    ASCII_chars = HI \n"},
-        PrimCase{"DisplayReqTextEndsWithRecord", TRCIF_TRCTM, 5, "08 FF 06 05 4F 4B",
+        DecoderCase{"DisplayReqTextEndsWithRecord", TRCIF_TRCTM, 5, "08 FF 06 05 4F 4B",
                  "    ism_prim_id = ISM_DISPLAY_REQ  (0x08)\n"
                  "    length = 255\n"
                  "    picture_ID = UNKNOWN (0x06)\n"
                  "    prompt_ID = UNKNOWN (0x05)\n"
                  "    ASCII_chars = OK \n"},
-        PrimCase{"ToneInd", TRCIF_TRCTM, 5, "09 02 01 07",
+        DecoderCase{"ToneInd", TRCIF_TRCTM, 5, "09 02 01 07",
                  "    ism_prim_id = ISM_TONE_IND  (0x09)\n"
                  "    length = 2\n"
                  "    request_type = TONE_START (0x01)\n"
                  "    tone_type = 7\n"},
-        PrimCase{"MuteChgInd", TRCIF_TRCTM, 5, "0A 01 01",
+        DecoderCase{"MuteChgInd", TRCIF_TRCTM, 5, "0A 01 01",
                  "    ism_prim_id = ISM_MUTE_CHG_IND  (0x0A)\n"
                  "    length = 1\n"
                  "    mute_state = MUTED (0x01)\n"},
-        PrimCase{"VolumeChgInd", TRCIF_TRCTM, 5, "0B 01 00",
+        DecoderCase{"VolumeChgInd", TRCIF_TRCTM, 5, "0B 01 00",
                  "    ism_prim_id = ISM_VOLUME_CHG_IND  (0x0B)\n"
                  "    length = 1\n"
                  "    step_direction = UP (0x00)\n"},
-        PrimCase{"CallReleaseReq", TRCIF_TRCTM, 5, "0C 00",
+        DecoderCase{"CallReleaseReq", TRCIF_TRCTM, 5, "0C 00",
                  "    ism_prim_id = ISM_CALL_RELEASE_REQ  (0x0C)\n"
                  "    length = 0\n"},
-        PrimCase{"StatusIndActiveFirstDetect", TRCIF_TRCTM, 5, "0D 01 03",
+        DecoderCase{"StatusIndActiveFirstDetect", TRCIF_TRCTM, 5, "0D 01 03",
                  "    ism_prim_id = ISM_STATUS_IND  (0x0D)\n"
                  "    length = 1\n"
                  "    call_state = active\n"
                  "    first_ISM_detect = TRUE\n"},
-        PrimCase{"StatusIndIdleFirstDetect", TRCIF_TRCTM, 5, "0D 01 02",
+        DecoderCase{"StatusIndIdleFirstDetect", TRCIF_TRCTM, 5, "0D 01 02",
                  "    ism_prim_id = ISM_STATUS_IND  (0x0D)\n"
                  "    length = 1\n"
                  "    call_state = idle\n"
                  "    first_ISM_detect = TRUE\n"},
-        PrimCase{"StatusIndOnlyLowBitsCount", TRCIF_TRCTM, 5, "0D 01 FD",
+        DecoderCase{"StatusIndOnlyLowBitsCount", TRCIF_TRCTM, 5, "0D 01 FD",
                  "    ism_prim_id = ISM_STATUS_IND  (0x0D)\n"
                  "    length = 1\n"
                  "    call_state = active\n"
                  "    first_ISM_detect = FALSE\n"},
-        PrimCase{"DaRegisterReq", TRCIF_TRCTM, 5, "21 03 01 02 03",
+        DecoderCase{"DaRegisterReq", TRCIF_TRCTM, 5, "21 03 01 02 03",
                  "    ism_prim_id = DA_REGISTER_REQ  (0x21)\n"
                  "    length = 3\n"},
-        PrimCase{"DaCloseCnf", TRCIF_TRCTM, 5, "2A 00",
+        DecoderCase{"DaCloseCnf", TRCIF_TRCTM, 5, "2A 00",
                  "    ism_prim_id = DA_CLOSE_CNF  (0x2A)\n"
                  "    length = 0\n"},
-        PrimCase{"DaStatusDatInd", TRCIF_TRCTM, 5, "2C 00",
+        DecoderCase{"DaStatusDatInd", TRCIF_TRCTM, 5, "2C 00",
                  "    ism_prim_id = DA_STATUS_DAT_IND  (0x2C)\n"
                  "    length = 0\n"},
-        PrimCase{"ShortPacketReadsZeros", TRCIF_TRCTM, 5, "05",
+        DecoderCase{"ShortPacketReadsZeros", TRCIF_TRCTM, 5, "05",
                  "    ism_prim_id = ISM_KEYPRESS_IND  (0x05)\n"
                  "    length = 0\n"
                  "    key_value = 0x00\n"
                  "    key_state = RELEASED (0x00)\n"},
         // The data request carries packets the other way, after its length line.
-        PrimCase{"DataReq", TRCTM_TRCIF, 6, "0B 01 01",
+        DecoderCase{"DataReq", TRCTM_TRCIF, 6, "0B 01 01",
                  "    msg_length = 3 \n"
                  "    ism_prim_id = ISM_VOLUME_CHG_IND  (0x0B)\n"
                  "    length = 1\n"
                  "    step_direction = DOWN (0x01)\n"},
-        PrimCase{"DataReqUnknown", TRCTM_TRCIF, 6, "FF 01 01",
+        DecoderCase{"DataReqUnknown", TRCTM_TRCIF, 6, "FF 01 01",
                  "    msg_length = 3 \n"
                  "    ism_prim_id = UNKNOWN!! (0xFF)\n"},
         // -ism changes only the two data primitives.
-        PrimCase{"OtherPrimitivesUnchanged", TRC, 1, "02 00 00 00 05 02",
+        DecoderCase{"OtherPrimitivesUnchanged", TRC, 1, "02 00 00 00 05 02",
                  "    byte_count = 0x00000002\n"
                  "    info = 0502\n"}),
     case_name);
@@ -585,7 +584,7 @@ TEST(TestPortSerialShortRecords, EveryPrefixIsSafe) {
             std::vector<uint8_t> body(full.begin(), full.begin() + static_cast<long>(n));
             for (uint32_t ism : {0u, 1u}) {
                 std::string text =
-                    decode_with(r.interface_id, r.prim_id, body, [ism](ParseInfo& s) { s.ism_mode = ism; });
+                    decode_with(r.interface_id, r.prim_id, body, [ism](Options& s) { s.ism_mode = ism; });
                 EXPECT_NE(text.find("Size:" + std::to_string(n) + "\n"), std::string::npos)
                     << int(r.interface_id) << "/" << int(r.prim_id) << " cut at " << n << " ism " << ism;
             }
@@ -617,5 +616,98 @@ TEST(TestPortSerialShortRecords, MissingBytesReadAsZero) {
               "    mute_state = MUTED (0x00)\n"
               "    first_ISM_detect = FALSE (0x00)\n");
 }
+
+namespace opcode_tables {
+
+const uint8_t SEEM = interface_id("SEEM_INTER");
+const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
+const uint8_t SIM = interface_id("SIM_INTER");
+const uint8_t TRC = interface_id("TRC_INTER");
+const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
+const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
+const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
+const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
+const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
+const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
+const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
+
+// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
+std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
+                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
+    prim[6] = qid;
+    prim[7] = fid;
+    prim[8] = ev;
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
+}
+
+// ---- Opcode mnemonics of both directions, every opcode ----------------------------------------
+
+// The listed commands as the test-port command set names them; every other opcode is unrecognised.
+const char* const LISTED_OPCODES =
+    "21 SPOW 22 SRFP 23 SNDG 24 SDRB 25 SDRF 26 SDRG 27 SART 28 SAHR 29 SBBF 30 SIFG 31 PCHR "
+    "32 EMMI 33 EMMI 34 EMMI 35 EMMI 36 EMMI 37 SCHN 38 SFRE 39 SOFF 40 SNGS 41 SIFB 42 SFIL 43 TAGC "
+    "44 TADM 45 SIDD 46 SNZF 47 RQTC 48 RSTC 49 RQLW 50 RSLW 51 SCWR 52 PGPA 53 SRAM 54 RSRM 55 PGAD "
+    "56 RQBE 57 RDAD 58 RSAD 59 SRTC 60 RRTC 61 RSRC 62 RA2D 63 A2DR 64 EMMI 65 EMMI 66 DCPH 67 DCRS "
+    "68 ACPH 69 ACRS 70 SAUT 71 SNMG 72 RBIC 73 RSBI 74 SBIC 75 EURT 76 TURT 77 RURT 78 SURT 79 MURT "
+    "80 RQSP 81 RSSP 82 TDSP 83 SMDM 84 RMDM 85 SEED 86 SVOC 87 RVOC 88 DSP0 89 DSP1 98 I2CA 99 I2CR "
+    "100 RQIO 101 RSIO 102 RQ1W 103 RS1W 104 PDAC 105 PARS 106 PAPH 107 SIDA 108 RIDA 109 IQRS 110 ACMS "
+    "111 IQBL 112 RSGC 113 SNGC 114 RDGC 115 SHSR 116 EHSR 117 HSDI 118 WHSD 119 RQHS 120 RSHS 121 RQCS "
+    "122 RSCS 131 SEND 132 REC1 133 RECV 134 REC0 135 SACQ 136 DBCH 137 UBCH 138 STCH 139 SPAY 140 RCHM "
+    "141 RCSC 142 RCSE 143 DACQ 144 DSYN 145 DTCH 146 ABRT 147 SSVS 148 STPM 149 IDLE 150 RQHO 151 RSHO "
+    "152 RQST 153 RSST 154 KEYS 155 HOK0 156 HOK1 157 UIFT 158 RSPM 159 RQDM 160 SRXP 161 RTXP 162 TXPR "
+    "163 STGP 164 RQSS 165 RSSS 166 CLII 167 CLIO 196 EMMI 198 RQBT 199 RSBT 200 ETST 201 EXST 202 EDLM "
+    "203 RSDL 204 EXDL 205 RXDL 206 EFRQ 207 RSEF 208 PFSR 209 PFBA 210 PFBD 211 RSPF 212 PEBA 213 RSPE "
+    "214 CLEL 215 RQVN 216 RSVN 217 RQEE 218 RSEE 219 SEEP 220 REEP 221 SVOL 222 POWR 223 RQEL 224 RSEL "
+    "225 UPLE 226 RSUE 227 STRC 228 ETRC 229 DTRC 230 RTRC 231 SAUP 232 STSP 233 RTSP 234 RQPT 235 EMMI "
+    "236 RQPW 237 RSPW 238 RSPT 239 STBD 240 ER00 241 ER01 242 ER02 243 ER03 244 FCIE 255 RESE";
+// Known to the receive side only.
+const char* const RX_ONLY_OPCODES = "93 RFTE 94 RFTX 95 RFRX 96 CNCT 97 CNCR";
+
+std::map<unsigned, std::string> opcode_names(const char* list) {
+    std::map<unsigned, std::string> names;
+    std::istringstream in(list);
+    unsigned code;
+    std::string name;
+    while (in >> code >> name) names[code] = name;
+    return names;
+}
+
+struct Direction {
+    const char* name;
+    uint8_t interface_id;
+    bool receive_side;
+};
+void PrintTo(const Direction& d, std::ostream* os) { *os << d.name; }
+
+class OpcodeTables : public testing::TestWithParam<Direction> {};
+
+TEST_P(OpcodeTables, EveryOpcodeByName) {
+    const auto& d = GetParam();
+    auto names = opcode_names(LISTED_OPCODES);
+    ASSERT_EQ(names.size(), 180u);
+    if (d.receive_side) {
+        for (const auto& [code, name] : opcode_names(RX_ONLY_OPCODES)) names[code] = name;
+    }
+    for (unsigned code = 0; code < 256; ++code) {
+        auto it = names.find(code);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "    Opcode = %s (0x%02X)\n",
+                      it == names.end() ? "UNRECOGNISED" : it->second.c_str(), code);
+        std::string want = expected;
+        // The receive side adds the (empty) key text of a KEYS message.
+        if (d.receive_side && code == 154) want += "    Keys = \n";
+        EXPECT_EQ(lines_of(d.interface_id, 0, {static_cast<uint8_t>(code)}), want) << "opcode " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kel, OpcodeTables,
+                         testing::Values(Direction{"TransmitSide", TPI_DPL, false},
+                                         Direction{"ReceiveSide", DPL_TPI, true}),
+                         [](const testing::TestParamInfo<Direction>& i) { return std::string(i.param.name); });
+
+}  // namespace opcode_tables
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The output toolkit: Kel_printf and its guards, dumps that stop at the end of the primitive,
+// The output toolkit: printing through the record context and its guards, dumps that stop at the end of the primitive,
 // bit fields, and the bounds-safe accessors.
 #include <cstdio>
 #include <cstring>
@@ -12,20 +12,14 @@ using namespace kel_test;
 
 namespace {
 
-// A primitive whose body is `body`, allocated exactly to its end, set as the current primitive.
+// A primitive whose body is `body`, allocated exactly to its end, and a record context over it.
 struct CurrentPrim {
     std::vector<uint8_t> bytes;
+    Rec r;
     // Not inlined: a caller that saw the exact allocation would have GCC warn about the reads past
     // it that the accessors' bounds checks never let happen.
-    [[gnu::noinline]] explicit CurrentPrim(const std::vector<uint8_t>& body) : bytes(12 + body.size()) {
-        bytes[2] = static_cast<uint8_t>(body.size() & 0xFF);
-        bytes[3] = static_cast<uint8_t>(body.size() >> 8);
-        if (!body.empty()) std::memcpy(bytes.data() + 12, body.data(), body.size());
-        init_parse_info();
-        parse_info.msg_start = bytes.data();
-        parse_info.msg_end = bytes.data() + bytes.size();
-        out_bufr[0] = '\0';
-    }
+    [[gnu::noinline]] explicit CurrentPrim(const std::vector<uint8_t>& body)
+        : bytes(make_prim(0, 0, body)), r((fresh_session(), context_for(bytes))) {}
     const uint8_t* prim() const { return bytes.data(); }
     const uint8_t* body() const { return bytes.data() + 12; }
 };
@@ -36,23 +30,23 @@ const char* const INTERNAL_ERROR =
 
 TEST(KelPrintf, PrefixOncePerPiece) {
     CurrentPrim p({});
-    Kel_printf(&parse_info, out_bufr, "a = %d\n", 5);
-    EXPECT_STREQ(out_bufr, "    a = 5\n");
-    Kel_printf(&parse_info, out_bufr, "two\nlines ");
-    Kel_printf(&parse_info, out_bufr, "end\n");
-    EXPECT_STREQ(out_bufr, "    a = 5\n    two\nlines     end\n");
+    p.r.print("a = %d\n", 5);
+    EXPECT_EQ(text(), "    a = 5\n");
+    p.r.print("two\nlines ");
+    p.r.print("end\n");
+    EXPECT_EQ(text(), "    a = 5\n    two\nlines     end\n");
 }
 
 TEST(KelPrintf, LongestPieceFits) {
     CurrentPrim p({});
-    Kel_printf(&parse_info, out_bufr, "%s", std::string(4175, 'x').c_str());
-    EXPECT_EQ(std::string(out_bufr).size(), 4179u);
+    p.r.print("%s", std::string(4175, 'x').c_str());
+    EXPECT_EQ(text().size(), 4179u);
 }
 
 TEST(KelPrintfDeathTest, PieceTooLongEndsWithMinus5) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CurrentPrim p({});
-    EXPECT_EXIT(Kel_printf(&parse_info, out_bufr, "%s", std::string(4176, 'x').c_str()), testing::ExitedWithCode(251),
+    EXPECT_EXIT(p.r.print("%s", std::string(4176, 'x').c_str()), testing::ExitedWithCode(251),
                 testing::Eq(std::string(INTERNAL_ERROR)));
 }
 
@@ -61,10 +55,10 @@ TEST(KelPrintfDeathTest, OutputBufferFullEndsWithMinus5) {
     CurrentPrim p({});
     const std::string piece(4000, 'y');
     // Ten pieces of 4004 characters fill 40040; the eleventh would pass 41760.
-    for (int i = 0; i < 10; ++i) Kel_printf(&parse_info, out_bufr, "%s", piece.c_str());
-    Kel_printf(&parse_info, out_bufr, "%s", std::string(41760 - 40040 - 4 - 1, 'z').c_str());  // exactly full
-    EXPECT_EQ(std::string(out_bufr).size(), 41759u);
-    EXPECT_EXIT(Kel_printf(&parse_info, out_bufr, "%s", ""), testing::ExitedWithCode(251),
+    for (int i = 0; i < 10; ++i) p.r.print("%s", piece.c_str());
+    p.r.print("%s", std::string(41760 - 40040 - 4 - 1, 'z').c_str());  // exactly full
+    EXPECT_EQ(text().size(), 41759u);
+    EXPECT_EXIT(p.r.print("%s", ""), testing::ExitedWithCode(251),
                 testing::Eq(std::string(INTERNAL_ERROR)));
 }
 
@@ -74,12 +68,16 @@ TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
     // The death-test child runs this body again in a new process: the name must not depend on it.
     const std::filesystem::path path = "kel_overflow_test.txt";
     auto run = [&path] {
-        init_parse_info();
-        parse_info.out_file = std::fopen(path.c_str(), "w");
+        Session& s = fresh_session();
+        s.out_file = std::fopen(path.c_str(), "w");
+        // kel flushes its outputs before it ends the run; here the one output is the record text.
+        s.text.fatal = [](void* out) { std::fflush(static_cast<FILE*>(out)); };
+        s.text.fatal_user = s.out_file;
         std::vector<uint8_t> prim(12, 0);
         prim[0] = 200;
-        Kel_Main_ParseAndPrintMessage(&parse_info, prim.data(), 1);
-        Kel_printf(&parse_info, out_bufr, "%s", std::string(5000, 'x').c_str());
+        parse_and_print(s, prim.data(), 1, 0);
+        Rec r = context_for(prim);
+        r.print("%s", std::string(5000, 'x').c_str());
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(251), testing::Eq(std::string(INTERNAL_ERROR)));
     EXPECT_EQ(read_file(path),
@@ -90,23 +88,23 @@ TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
 
 TEST(Dumps, ByteDumpsStopAtTheEnd) {
     CurrentPrim p({0x01, 0xAB, 0x00, 0x41, 0x42, 0x00});
-    const uint8_t* next = prim_print_bytes_hex(p.prim(), out_bufr, &parse_info, p.body() + 2, "data = %s\n", 10);
+    const uint8_t* next = p.r.dump_hex(p.body() + 2, "data = %s\n", 10);
     EXPECT_EQ(next, p.body() + 6);
-    next = prim_print_bytes_char(p.prim(), out_bufr, &parse_info, p.body() + 2, "text = %s\n", 3);
+    next = p.r.dump_chars(p.body() + 2, "text = %s\n", 3);
     EXPECT_EQ(next, p.body() + 5);
-    next = prim_print_bytes_hex(p.prim(), out_bufr, &parse_info, p.body() + 6, "rest = %s\n", 4);
+    next = p.r.dump_hex(p.body() + 6, "rest = %s\n", 4);
     EXPECT_EQ(next, p.body() + 6);
-    prim_print_data_hex(p.prim(), out_bufr, &parse_info, "all = %s\n");
-    EXPECT_STREQ(out_bufr, "    data = 00414200\n    text = AB\n    rest = \n    all = 01AB00414200\n");
+    p.r.dump_body_hex("all = %s\n");
+    EXPECT_EQ(text(), "    data = 00414200\n    text = AB\n    rest = \n    all = 01AB00414200\n");
 }
 
 TEST(Dumps, WordDumpsNoteTheCut) {
     CurrentPrim p({0x12, 0x34, 0x56, 0x78, 0x9A});
-    const uint8_t* next = prim_print_dsp_msg(p.prim(), out_bufr, &parse_info, p.body(), "be = %s\n", 3);
+    const uint8_t* next = p.r.dump_be_words(p.body(), "be = %s\n", 3);
     EXPECT_EQ(next, p.body() + 6);
-    next = prim_print_lewords_hex(p.prim(), out_bufr, &parse_info, p.body(), "le = %s\n", 2);
+    next = p.r.dump_le_words(p.body(), "le = %s\n", 2);
     EXPECT_EQ(next, p.body() + 4);
-    EXPECT_STREQ(out_bufr,
+    EXPECT_EQ(text(),
                  "    be = 12345678 *** PRINT TERMINATED DUE TO BAD MSG ***\n"
                  "    le = 34127856\n");
 }
@@ -116,7 +114,7 @@ TEST(BitFields, FromTheMostSignificantBit) {
     struct Case { unsigned offset, width; uint32_t expected; };
     for (const Case& c : {Case{4, 8, 0x50}, Case{0, 3, 5}, Case{0, 8, 0xA5}, Case{12, 4, 0xF},
                           Case{7, 26, 0x21E0001}, Case{4, 31, 0x28780007}}) {
-        EXPECT_EQ(Util_GetBitfield(p.body(), static_cast<uint8_t>(c.offset), static_cast<uint8_t>(c.width)), c.expected)
+        EXPECT_EQ(p.r.bits(p.body(), c.offset, c.width), c.expected)
             << c.offset << "/" << c.width;
     }
 }
@@ -124,30 +122,30 @@ TEST(BitFields, FromTheMostSignificantBit) {
 // Bits past the end of the primitive read as 0; nothing past it is read (the ASan build checks).
 TEST(BitFields, PastTheEndReadsZero) {
     CurrentPrim p({0xFF, 0x81});
-    EXPECT_EQ(Util_GetBitfield(p.body(), 8, 16), 0x8100u);
-    EXPECT_EQ(Util_GetBitfield(p.body(), 15, 3), 0x4u);
-    EXPECT_EQ(Util_GetBitfield(p.body(), 200, 8), 0u);
+    EXPECT_EQ(p.r.bits(p.body(), 8, 16), 0x8100u);
+    EXPECT_EQ(p.r.bits(p.body(), 15, 3), 0x4u);
+    EXPECT_EQ(p.r.bits(p.body(), 200, 8), 0u);
 }
 
 TEST(SwapByte, ReversesBitOrder) {
     struct Case { uint8_t in, out; };
     for (const Case& c : {Case{0x01, 0x80}, Case{0xA5, 0xA5}, Case{0x0F, 0xF0}, Case{0x12, 0x48}}) {
-        EXPECT_EQ(parser_swap_byte(&c.in), c.out);
+        EXPECT_EQ(parser_swap_byte(c.in), c.out);
     }
 }
 
 TEST(Accessors, BytesPastTheEndReadAsZero) {
     CurrentPrim p({0x01, 0x02, 0x03});
-    EXPECT_EQ(body_le32(p.prim(), &parse_info, 0), 0x00030201u);
-    EXPECT_EQ(body_be32(p.prim(), &parse_info, 1), 0x02030000u);
-    EXPECT_EQ(body_le16(p.prim(), &parse_info, 2), 0x0003u);
-    EXPECT_EQ(body_u8(p.prim(), &parse_info, 3), 0u);
-    EXPECT_EQ(body_u8(p.prim(), &parse_info, static_cast<size_t>(-1)), 0u);
-    EXPECT_EQ(get_le16s(&parse_info, p.body() + 1), 0x0302);
-    EXPECT_EQ(msg_advance(&parse_info, p.body(), 1000), parse_info.msg_end);
+    EXPECT_EQ(p.r.le32(0), 0x00030201u);
+    EXPECT_EQ(p.r.be32(1), 0x02030000u);
+    EXPECT_EQ(p.r.le16(2), 0x0003u);
+    EXPECT_EQ(p.r.u8(3), 0u);
+    EXPECT_EQ(p.r.u8(static_cast<size_t>(-1)), 0u);
+    EXPECT_EQ(p.r.le16s_at(p.body() + 1), 0x0302);
+    EXPECT_EQ(p.r.advance(p.body(), 1000), p.r.end());
     char text[8];
-    EXPECT_STREQ(get_cstr(&parse_info, p.body(), text, sizeof text), "\x01\x02\x03");
-    EXPECT_STREQ(get_cstr(&parse_info, p.body(), text, 3), "\x01\x02");
+    EXPECT_STREQ(p.r.cstr(p.body(), text, sizeof text), "\x01\x02\x03");
+    EXPECT_STREQ(p.r.cstr(p.body(), text, 3), "\x01\x02");
 }
 
 TEST(NameTables, BeyondTheTableIsUnknown) {

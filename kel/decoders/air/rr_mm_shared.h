@@ -27,20 +27,17 @@ inline constexpr const char* abort_ind_t_names[] = {
 
 // Protocol discriminator of a CM connection by name; a discriminator other than call control, short
 // message or supplementary service prints nothing. Returns whether a line was printed.
-inline bool print_pp_protocol_discriminator(ParseInfo* state, char* out, uint8_t pd) {
+inline bool print_pp_protocol_discriminator(Rec& r, uint8_t pd) {
     const unsigned value = pd;
     switch (pd) {
         case 3:
-            Kel_printf(state, out,
-                       "pp_reference_id.protocol_discriminator = UTIL_CC_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
+            r.print("pp_reference_id.protocol_discriminator = UTIL_CC_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
             return true;
         case 9:
-            Kel_printf(state, out,
-                       "pp_reference_id.protocol_discriminator = UTIL_SMS_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
+            r.print("pp_reference_id.protocol_discriminator = UTIL_SMS_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
             return true;
         case 11:
-            Kel_printf(state, out,
-                       "pp_reference_id.protocol_discriminator = UTIL_SS_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
+            r.print("pp_reference_id.protocol_discriminator = UTIL_SS_PROTOCOL_DISCRIMINATOR (0x%02X)\n", value);
             return true;
         default:
             return false;
@@ -48,36 +45,36 @@ inline bool print_pp_protocol_discriminator(ParseInfo* state, char* out, uint8_t
 }
 
 // Discriminator and transaction identifier of the connection, bytes 0 and 1, both in hex.
-inline void print_pp_reference_id_hex(const uint8_t* prim, char* out, ParseInfo* state) {
-    Kel_printf(state, out, "pp_reference_id.protocol_discriminator = 0x%02X\n",
-               static_cast<unsigned>(body_u8(prim, state, 0)));
-    Kel_printf(state, out, "pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(body_u8(prim, state, 1)));
+inline void print_pp_reference_id_hex(Rec& r) {
+    r.print("pp_reference_id.protocol_discriminator = 0x%02X\n",
+            static_cast<unsigned>(r.u8(0)));
+    r.print("pp_reference_id.transaction_id = 0x%02X\n", static_cast<unsigned>(r.u8(1)));
 }
 
 // The layer-3 message of the CM <-> MM carriers: its length at body offset msg_offset - 2 and its
 // octets from msg_offset, dumped, then only named (no content decoding).
-inline void print_pp_l3_msg(const uint8_t* prim, char* out, ParseInfo* state, size_t msg_offset, uint16_t direction) {
-    const uint16_t length = body_le16(prim, state, msg_offset - 2);
-    Kel_printf(state, out, "pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
-    const uint8_t* msg = msg_advance(state, body_of(prim), msg_offset);
-    prim_print_bytes_hex(prim, out, state, msg, "pp_l3_msg.l3_msg = %s\n", length);
-    Kel_Main_ParsePeerToPeerMsg(out, state, msg, direction, 0, 0);
+inline void print_pp_l3_msg(Rec& r, size_t msg_offset, uint16_t direction) {
+    const uint16_t length = r.le16(msg_offset - 2);
+    r.print("pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
+    const uint8_t* msg = r.at(msg_offset);
+    r.dump_hex(msg, "pp_l3_msg.l3_msg = %s\n", length);
+    Kel_Main_ParsePeerToPeerMsg(r, msg, direction, 0, 0);
 }
 
 // The layer-3 message of the RR <-> MM primitives: its length at body offset 0-1 and its octets from 2,
 // dumped up to the end of the record. Returns the message position and its length field.
-inline const uint8_t* print_ie_l3_msg(const uint8_t* prim, char* out, ParseInfo* state, uint16_t& length) {
-    length = body_le16(prim, state, 0);
-    Kel_printf(state, out, "ie_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
-    const uint8_t* msg = msg_advance(state, body_of(prim), 2);
-    prim_print_bytes_hex(prim, out, state, msg, "ie_l3_msg.l3_msg = %s\n", length);
+inline const uint8_t* print_ie_l3_msg(Rec& r, uint16_t& length) {
+    length = r.le16(0);
+    r.print("ie_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
+    const uint8_t* msg = r.at(2);
+    r.dump_hex(msg, "ie_l3_msg.l3_msg = %s\n", length);
     return msg;
 }
 
 // As print_ie_l3_msg, then the message is named and its content decoded (content length = length
 // field minus the two header octets; a length below 2 leaves no content instead of wrapping round).
-inline void print_and_decode_ie_l3_msg(const uint8_t* prim, char* out, ParseInfo* state, uint16_t direction) {
+inline void print_and_decode_ie_l3_msg(Rec& r, uint16_t direction) {
     uint16_t length = 0;
-    const uint8_t* msg = print_ie_l3_msg(prim, out, state, length);
-    Kel_Main_ParsePeerToPeerMsg(out, state, msg, direction, 1, static_cast<uint16_t>(length >= 2 ? length - 2 : 0));
+    const uint8_t* msg = print_ie_l3_msg(r, length);
+    Kel_Main_ParsePeerToPeerMsg(r, msg, direction, 1, static_cast<uint16_t>(length >= 2 ? length - 2 : 0));
 }

@@ -6,7 +6,7 @@
 
 #include "Prim_MmPeerToPeer.h"
 #include "Prim_RrPeerToPeer.h"
-#include "Prim_Sbm.h"
+#include "Prim_SbmPeerToPeer.h"
 
 const char unknown_msg_type_string[] = "unknown message type";
 
@@ -146,18 +146,18 @@ std::span<const PeerMsgType> select_table(uint8_t octet0, uint16_t direction) {
 constexpr uint8_t RR_DL_INTER_ID = 13;
 constexpr uint8_t DL_RR_INTER_ID = 21;
 
-size_t content_octets(const ParseInfo* state, uint16_t length) {
-    const uint8_t carrier = get_u8(state, state->msg_start);
+size_t content_octets(const Rec& r, uint16_t length) {
+    const uint8_t carrier = r.interface_id();
     if (carrier != RR_DL_INTER_ID && carrier != DL_RR_INTER_ID) return length;
     return length >= 2 ? length - 2u : 0u;
 }
 
 }  // namespace
 
-void Kel_Main_ParsePeerToPeerMsg(char* out, ParseInfo* state, const uint8_t* msg, uint16_t direction,
-                                 uint16_t content_flag, uint16_t length) {
-    const uint8_t octet0 = get_u8(state, msg);
-    const uint8_t msg_type = get_u8_at(state, msg, 1);
+void Kel_Main_ParsePeerToPeerMsg(Rec& r, const uint8_t* msg, uint16_t direction, uint16_t content_flag,
+                                 uint16_t length) {
+    const uint8_t octet0 = r.u8_at(msg);
+    const uint8_t msg_type = r.u8_at(msg, 1);
     const PeerMsgType* row = nullptr;
     for (const PeerMsgType& candidate : select_table(octet0, direction)) {
         if (candidate.msg_type == msg_type) {
@@ -165,15 +165,13 @@ void Kel_Main_ParsePeerToPeerMsg(char* out, ParseInfo* state, const uint8_t* msg
             break;
         }
     }
-    Kel_printf(state, out, "message type = %s\n", row ? row->name : unknown_msg_type_string);
-    if (content_flag != 1 || !row || !row->parser || !state->parse_peer_to_peer) return;
+    r.print("message type = %s\n", row ? row->name : unknown_msg_type_string);
+    if (content_flag != 1 || !row || !row->parser || !r.opt().parse_peer_to_peer) return;
 
     // The content decoder sees only the carried message: bytes the carrier's length leaves out, even
     // when the record holds more, read as absent. Decoders that need the content length take it from
     // this end, so it is right whatever the carrier counts.
-    const uint8_t* content = msg_advance(state, msg, 2);
-    const uint8_t* record_end = state->msg_end;
-    state->msg_end = msg_advance(state, content, content_octets(state, length));
-    row->parser(content, out, state, length);
-    state->msg_end = record_end;
+    const uint8_t* content = r.advance(msg, 2);
+    Rec message = r.narrowed(r.advance(content, content_octets(r, length)));
+    row->parser(content, message, length);
 }

@@ -1,0 +1,45 @@
+// One run of the reader: its options, carried values, filter, sort buffer and record text, and the
+// steps from bytes to records to text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "buffer.h"
+#include "options.h"
+#include "parse_interfaces.h"
+#include "record.h"
+#include "run_state.h"
+
+struct Session {
+    Options opt;
+    RunState run;
+    Filter filter;
+    SortBuffer sort;
+    TextOut text;
+    FILE* out_file = nullptr;  // where the record text goes; nullptr: the text is discarded
+    // Bytes that formed no record, gathered into one run until a record follows.
+    uint64_t skip_start = 0;
+    uint64_t skip_len = 0;
+
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // The sort buffer sized from the options; the size used (out of range gives the largest).
+    int start_sort();
+};
+
+// The text of one primitive in s.text (header line, dump, decoder lines); 0 when filtered out.
+int parse_message(Session& s, const uint8_t* prim);
+// Parses one primitive, reports it to the record hook and writes its text and sequence-number line.
+void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset);
+// Hands every complete record in [pos, end) on and returns the first position not consumed;
+// buf[0] stands at `base` in the input.
+size_t scan_records(Session& s, const uint8_t* buf, size_t pos, size_t end, uint64_t base = 0);
+// At the end of the input: reports the bytes from unused_from on as forming no record and gives out
+// what the sort buffer still holds.
+void finish_input(Session& s, uint64_t unused_from, uint64_t input_end);
+// Reads fd to its end through scan_records and finish_input; false when a read failed first.
+// `before_read` (may be null) is called before each read (kel flushes its outputs there).
+bool read_input_fd(Session& s, int fd, void (*before_read)(void* user) = nullptr, void* user = nullptr);
