@@ -19,11 +19,11 @@ namespace {
 
 // Plain data, so the store of kept formats below needs no constructor and costs nothing until used.
 struct Spec {
-    bool left, plus, space, alt, zero;
     int width;      // -1: taken from the arguments
     int precision;  // -1: none, -2: taken from the arguments
     char size;      // 0, 'H' (hh), 'h', 'l', 'L' (ll), 'z'
     char conv;
+    bool left, plus, space, alt, zero;
 };
 
 constexpr int MAX_FAST_WIDTH = 100000;  // wider fields are left to the C library
@@ -94,9 +94,27 @@ struct Sink {
     size_t cap;
     size_t n = 0;
     void put(const char* text, size_t len) {
-        if (n + len < cap) std::memcpy(dest + n, text, len);  // the usual case: all of it and the zero fit
+        if (n + len < cap) copy(dest + n, text, len);  // the usual case: all of it and the zero fit
         else if (n + 1 < cap) std::memcpy(dest + n, text, cap - 1 - n);
         n += len;
+    }
+    // Most runs are a few bytes: two overlapping fixed-size moves beat a call into the library.
+    static void copy(char* d, const char* t, size_t len) {
+        if (len >= 8 && len <= 16) {
+            std::memcpy(d, t, 8);
+            std::memcpy(d + len - 8, t + len - 8, 8);
+        } else if (len >= 4 && len < 8) {
+            std::memcpy(d, t, 4);
+            std::memcpy(d + len - 4, t + len - 4, 4);
+        } else if (len < 4) {
+            if (len) {
+                d[0] = t[0];
+                d[len / 2] = t[len / 2];
+                d[len - 1] = t[len - 1];
+            }
+        } else {
+            std::memcpy(d, t, len);
+        }
     }
     void fill(char c, size_t len) {
         if (n + 1 < cap) std::memset(dest + n, c, len < cap - 1 - n ? len : cap - 1 - n);
@@ -234,31 +252,46 @@ Kind kind_of(const Spec& s) {
     }
 }
 
-// Formats are keyed by address. The address alone would do for kel's own formats, which are all
-// string literals, but a caller may build a format in a buffer and later another one at the same
-// place; so each entry keeps a copy of its text and a hit is confirmed by comparing it whole (one
-// vectorised strcmp over a few dozen bytes, far cheaper than reading the format again).
+// Formats are keyed by address. A caller may build a format in a buffer and later another one at
+// the same place, so each entry keeps a copy of its text, and a hit is confirmed by comparing it
+// whole -- except for a format in the program's read-only data (kel's own formats, all string
+// literals), whose text can never change nor another text take its address.
 constexpr size_t SLOTS = 8192;  // a power of two, with room to spare over the limit: short probes
 static_assert(FORMAT_CACHE_LIMIT < SLOTS);
-constexpr size_t PIECES = 32768;
-constexpr size_t COPY_BYTES = 1 << 19;
-constexpr uint32_t LIBRARY = UINT32_MAX;  // first_piece of a format that goes to vsnprintf whole
+constexpr size_t UNITS = 65536;  // the store of entries, in pieces
+constexpr uint32_t LIBRARY = UINT32_MAX;  // pieces of a format that goes to vsnprintf whole
 
 struct Slot {
     const char* key;  // nullptr: empty
-    uint32_t copy_at;
-    uint32_t first_piece;
+    uint32_t pieces;  // where its pieces start in the store, or LIBRARY
+    uint32_t copy;    // where the copy of its text starts, in pieces
 };
 
 // One store for the program: kel has one thread, and what it keeps depends only on which formats
-// were used, never on the text printed. Its arrays are touched only as far as they are used.
+// were used, never on the text printed. An entry's pieces and the copy of its text lie side by
+// side. The arrays are plain data and touched only as far as they are used.
 struct FormatStore {
     std::array<Slot, SLOTS> slots;
-    std::array<Piece, PIECES> pieces;
-    std::array<char, COPY_BYTES> copies;
-    size_t kept, pieces_used, copies_used, parses, clears;
+    std::array<Piece, UNITS> units;
+    size_t used, kept, parses, clears;
 };
 FormatStore store;
+
+#if defined(__ELF__)
+// From the program start to its writable data: code, read-only data and tables written only while
+// the program is loaded. Weak, so an unusual link leaves them null and every hit is compared.
+extern "C" const char __executable_start[] __attribute__((weak));
+extern "C" const char __data_start[] __attribute__((weak));
+bool never_changes(const char* text) {
+    const auto at = reinterpret_cast<uintptr_t>(text);
+    return __executable_start && __data_start && at >= reinterpret_cast<uintptr_t>(__executable_start) &&
+           at < reinterpret_cast<uintptr_t>(__data_start);
+}
+#else
+bool never_changes(const char*) { return false; }
+#endif
+
+const char* copy_of(const Slot& slot) { return reinterpret_cast<const char*>(&store.units[slot.copy]); }
 
 size_t home_of(const char* format) {
     const auto a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(format));
@@ -276,29 +309,27 @@ Slot& probe(const char* format) {
 // Full: everything goes and the formats in use come back one by one as they are met again.
 void clear_store() {
     store.slots.fill(Slot{});
-    store.kept = store.pieces_used = store.copies_used = 0;
+    store.kept = store.used = 0;
     ++store.clears;
 }
 
-// Reads format into pieces from pieces_used on; LIBRARY when a conversion is not formatted here.
+// Reads format into pieces from `used` on; the number of pieces, or 0 when a conversion is not one
+// formatted here.
 uint32_t read_format(const char* format) {
-    const uint32_t first = static_cast<uint32_t>(store.pieces_used);
+    const size_t first = store.used;
     const char* p = format;
-    for (;;) {
+    for (size_t i = first;; ++i) {
         const char* literal = p;
         while (*p && *p != '%') ++p;
-        Piece& piece = store.pieces[store.pieces_used++];
+        Piece& piece = store.units[i];
         piece.text_at = static_cast<uint16_t>(literal - format);
         piece.text_len = static_cast<uint16_t>(p - literal);
         if (!*p) {
             piece.kind = Kind::End;
-            return first;
+            return static_cast<uint32_t>(i + 1 - first);
         }
         p = read_spec(p + 1, piece.spec);
-        if (!p) {
-            store.pieces_used = first;
-            return LIBRARY;
-        }
+        if (!p) return 0;
         piece.kind = kind_of(piece.spec);
     }
 }
@@ -306,24 +337,25 @@ uint32_t read_format(const char* format) {
 // The entry of format, read and kept if it is new; nullptr for a format too long to keep.
 const Slot* lookup(const char* format) {
     Slot* slot = &probe(format);
-    if (slot->key == format && std::strcmp(&store.copies[slot->copy_at], format) == 0) return slot;
+    if (slot->key == format && (never_changes(format) || std::strcmp(copy_of(*slot), format) == 0)) return slot;
 
     // New, or a different text at a kept address: read it (again).
     size_t len = 0, percents = 0;
     for (const char* p = format; *p; ++p, ++len) percents += *p == '%';
-    if (len > UINT16_MAX || len + 1 > COPY_BYTES || percents + 1 > PIECES) return nullptr;
-    const bool full = store.copies_used + len + 1 > COPY_BYTES || store.pieces_used + percents + 1 > PIECES ||
-                      (slot->key != format && store.kept >= FORMAT_CACHE_LIMIT);
-    if (full) {
+    const size_t copy_units = (len + 1 + sizeof(Piece) - 1) / sizeof(Piece);
+    const size_t units = percents + 1 + copy_units;  // at most one piece per '%', and the end
+    if (len > UINT16_MAX || units > UNITS) return nullptr;
+    if (store.used + units > UNITS || (slot->key != format && store.kept >= FORMAT_CACHE_LIMIT)) {
         clear_store();
         slot = &probe(format);
     }
     if (slot->key != format) ++store.kept;
     slot->key = format;
-    slot->copy_at = static_cast<uint32_t>(store.copies_used);
-    std::memcpy(&store.copies[store.copies_used], format, len + 1);
-    store.copies_used += len + 1;
-    slot->first_piece = read_format(format);
+    const uint32_t count = read_format(format);
+    slot->pieces = count ? static_cast<uint32_t>(store.used) : LIBRARY;
+    slot->copy = static_cast<uint32_t>(store.used + count);
+    std::memcpy(&store.units[slot->copy], format, len + 1);
+    store.used += count + copy_units;
     ++store.parses;
     return slot;
 }
@@ -332,12 +364,12 @@ const Slot* lookup(const char* format) {
 
 int format_text(char* dest, size_t cap, const char* format, va_list args) {
     const Slot* slot = lookup(format);
-    if (!slot || slot->first_piece == LIBRARY) return std::vsnprintf(dest, cap, format, args);
+    if (!slot || slot->pieces == LIBRARY) return std::vsnprintf(dest, cap, format, args);
 
     va_list again;  // for the C library, from the first argument, should a width from the arguments be huge
     va_copy(again, args);
     Sink out{dest, cap};
-    for (const Piece* piece = &store.pieces[slot->first_piece];; ++piece) {
+    for (const Piece* piece = &store.units[slot->pieces];; ++piece) {
         out.put(format + piece->text_at, piece->text_len);
         char digits[24];
         char* const end = digits + sizeof digits;
