@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 // The formats come from the callers, which the printf attribute checks at each call site.
@@ -256,23 +257,27 @@ Kind kind_of(const Spec& s) {
 // the same place, so each entry keeps a copy of its text, and a hit is confirmed by comparing it
 // whole -- except for a format in the program's read-only data (kel's own formats, all string
 // literals), whose text can never change nor another text take its address.
+//
+// The table holds only where each entry starts, so it stays in the nearest cache; an entry is its
+// address, its pieces and the copy of its text side by side, which the printing reads (the literal
+// runs come from the copy), so a call touches one or two neighbouring cache lines.
 constexpr size_t SLOTS = 8192;  // a power of two, with room to spare over the limit: short probes
 static_assert(FORMAT_CACHE_LIMIT < SLOTS);
-constexpr size_t UNITS = 65536;  // the store of entries, in pieces
-constexpr uint32_t LIBRARY = UINT32_MAX;  // pieces of a format that goes to vsnprintf whole
+constexpr size_t ARENA = size_t{1} << 20;  // bytes of entries; emptied when full
+constexpr size_t ALIGN = 8;
 
-struct Slot {
-    const char* key;  // nullptr: empty
-    uint32_t pieces;  // where its pieces start in the store, or LIBRARY
-    uint32_t copy;    // where the copy of its text starts, in pieces
+struct Head {
+    const char* key;
+    uint32_t pieces;  // how many follow; 0: a format that goes to vsnprintf whole
+    uint32_t len;     // of the text, which follows the pieces
 };
+static_assert(sizeof(Head) % alignof(Piece) == 0 && alignof(Head) <= ALIGN);
 
 // One store for the program: kel has one thread, and what it keeps depends only on which formats
-// were used, never on the text printed. An entry's pieces and the copy of its text lie side by
-// side. The arrays are plain data and touched only as far as they are used.
+// were used, never on the text printed. Plain data, touched only as far as it is used.
 struct FormatStore {
-    std::array<Slot, SLOTS> slots;
-    std::array<Piece, UNITS> units;
+    std::array<uint32_t, SLOTS> slots;  // 0: empty; else 1 + the entry's offset in the arena / ALIGN
+    alignas(ALIGN) std::array<unsigned char, ARENA> arena;
     size_t used, kept, parses, clears;
 };
 FormatStore store;
@@ -291,7 +296,11 @@ bool never_changes(const char* text) {
 bool never_changes(const char*) { return false; }
 #endif
 
-const char* copy_of(const Slot& slot) { return reinterpret_cast<const char*>(&store.units[slot.copy]); }
+const Head& head_of(uint32_t slot) {
+    return *std::launder(reinterpret_cast<const Head*>(&store.arena[(slot - 1) * ALIGN]));
+}
+const Piece* pieces_of(const Head& h) { return std::launder(reinterpret_cast<const Piece*>(&h + 1)); }
+const char* text_of(const Head& h) { return reinterpret_cast<const char*>(pieces_of(h) + h.pieces); }
 
 size_t home_of(const char* format) {
     const auto a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(format));
@@ -299,34 +308,33 @@ size_t home_of(const char* format) {
 }
 static_assert(SLOTS == size_t{1} << 13);
 
-// The slot holding format's address, or the empty one where it goes.
-Slot& probe(const char* format) {
+// The slot of format's address, or the empty one where it goes.
+uint32_t& probe(const char* format) {
     size_t i = home_of(format);
-    while (store.slots[i].key && store.slots[i].key != format) i = (i + 1) & (SLOTS - 1);
+    while (store.slots[i] && head_of(store.slots[i]).key != format) i = (i + 1) & (SLOTS - 1);
     return store.slots[i];
 }
 
 // Full: everything goes and the formats in use come back one by one as they are met again.
 void clear_store() {
-    store.slots.fill(Slot{});
+    store.slots.fill(0);
     store.kept = store.used = 0;
     ++store.clears;
 }
 
-// Reads format into pieces from `used` on; the number of pieces, or 0 when a conversion is not one
+// Reads format into pieces from `out` on; the number of pieces, or 0 when a conversion is not one
 // formatted here.
-uint32_t read_format(const char* format) {
-    const size_t first = store.used;
+uint32_t read_format(const char* format, unsigned char* out) {
     const char* p = format;
-    for (size_t i = first;; ++i) {
+    for (uint32_t count = 1;; ++count, out += sizeof(Piece)) {
         const char* literal = p;
         while (*p && *p != '%') ++p;
-        Piece& piece = store.units[i];
+        Piece& piece = *new (out) Piece;
         piece.text_at = static_cast<uint16_t>(literal - format);
         piece.text_len = static_cast<uint16_t>(p - literal);
         if (!*p) {
             piece.kind = Kind::End;
-            return static_cast<uint32_t>(i + 1 - first);
+            return count;
         }
         p = read_spec(p + 1, piece.spec);
         if (!p) return 0;
@@ -335,42 +343,46 @@ uint32_t read_format(const char* format) {
 }
 
 // The entry of format, read and kept if it is new; nullptr for a format too long to keep.
-const Slot* lookup(const char* format) {
-    Slot* slot = &probe(format);
-    if (slot->key == format && (never_changes(format) || std::strcmp(copy_of(*slot), format) == 0)) return slot;
+const Head* lookup(const char* format) {
+    uint32_t* slot = &probe(format);
+    if (*slot) {
+        const Head& h = head_of(*slot);
+        if (never_changes(format) || std::strcmp(text_of(h), format) == 0) return &h;
+    }
 
-    // New, or a different text at a kept address: read it (again).
+    // New, or a different text at a kept address: read it (again) into a new entry.
     size_t len = 0, percents = 0;
     for (const char* p = format; *p; ++p, ++len) percents += *p == '%';
-    const size_t copy_units = (len + 1 + sizeof(Piece) - 1) / sizeof(Piece);
-    const size_t units = percents + 1 + copy_units;  // at most one piece per '%', and the end
-    if (len > UINT16_MAX || units > UNITS) return nullptr;
-    if (store.used + units > UNITS || (slot->key != format && store.kept >= FORMAT_CACHE_LIMIT)) {
+    // At most one piece per '%', and the end.
+    const size_t most = (sizeof(Head) + (percents + 1) * sizeof(Piece) + len + 1 + ALIGN - 1) / ALIGN * ALIGN;
+    if (len > UINT16_MAX || most > ARENA) return nullptr;
+    if (store.used + most > ARENA || (!*slot && store.kept >= FORMAT_CACHE_LIMIT)) {
         clear_store();
         slot = &probe(format);
     }
-    if (slot->key != format) ++store.kept;
-    slot->key = format;
-    const uint32_t count = read_format(format);
-    slot->pieces = count ? static_cast<uint32_t>(store.used) : LIBRARY;
-    slot->copy = static_cast<uint32_t>(store.used + count);
-    std::memcpy(&store.units[slot->copy], format, len + 1);
-    store.used += count + copy_units;
+    if (!*slot) ++store.kept;
+    const size_t at = store.used;
+    Head* h = new (&store.arena[at]) Head{format, 0, static_cast<uint32_t>(len)};
+    h->pieces = read_format(format, &store.arena[at + sizeof(Head)]);
+    std::memcpy(&store.arena[at + sizeof(Head) + h->pieces * sizeof(Piece)], format, len + 1);
+    store.used = at + (sizeof(Head) + h->pieces * sizeof(Piece) + len + 1 + ALIGN - 1) / ALIGN * ALIGN;
+    *slot = static_cast<uint32_t>(at / ALIGN + 1);
     ++store.parses;
-    return slot;
+    return h;
 }
 
 }  // namespace
 
 int format_text(char* dest, size_t cap, const char* format, va_list args) {
-    const Slot* slot = lookup(format);
-    if (!slot || slot->pieces == LIBRARY) return std::vsnprintf(dest, cap, format, args);
+    const Head* entry = lookup(format);
+    if (!entry || entry->pieces == 0) return std::vsnprintf(dest, cap, format, args);
+    const char* const kept = text_of(*entry);  // the copy of the format, next to the pieces
 
     va_list again;  // for the C library, from the first argument, should a width from the arguments be huge
     va_copy(again, args);
     Sink out{dest, cap};
-    for (const Piece* piece = &store.units[slot->pieces];; ++piece) {
-        out.put(format + piece->text_at, piece->text_len);
+    for (const Piece* piece = pieces_of(*entry);; ++piece) {
+        out.put(kept + piece->text_at, piece->text_len);
         char digits[24];
         char* const end = digits + sizeof digits;
         switch (piece->kind) {
