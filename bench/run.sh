@@ -81,20 +81,22 @@ make_log() {
 }
 
 # Runs a command `runs` times; prints the fastest wall time in seconds (the run the shared machine
-# disturbed least) and the peak RSS in KB.
+# disturbed least), the peak RSS in KB and the least CPU time (user + system) in seconds, which a
+# busy machine disturbs less than the wall time.
 measure() {
-  local times=() rss=0 i t0 t1 r
+  local times=() rss=0 cpu= i t0 t1 r c
   for ((i = 0; i < runs; i++)); do
     t0=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null)
+    (cd "$work" && /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >/dev/null)
     t1=$(date +%s%N)
     times+=($((t1 - t0)))
-    r=$(tail -n 1 "$work/rss")
+    read -r r c < <(tail -n 1 "$work/rss" | awk '{ print $1, $2 + $3 }')
     [ "$r" -gt "$rss" ] && rss=$r
+    if [ -z "$cpu" ] || awk -v a="$c" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$c; fi
   done
   local fastest
   fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n 1)
-  awk -v ns="$fastest" -v kb="$rss" 'BEGIN { printf "%.3f %d\n", ns / 1e9, kb }'
+  awk -v ns="$fastest" -v kb="$rss" -v cpu="$cpu" 'BEGIN { printf "%.3f %d %.2f\n", ns / 1e9, kb, cpu }'
 }
 
 echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
@@ -114,7 +116,7 @@ for mix in "${mix_list[@]}"; do
     mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
     cat "$log" >/dev/null   # into the page cache: every command reads it from memory
     printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
-    printf '  %-32s %9s %9s %12s %8s %10s\n' command seconds MB/s records/s kel/xxd "peak RSS"
+    printf '  %-32s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
     for cmd in xxd kel kel-p kel-sort; do
       case "$cmd" in
         xxd) set -- xxd -p "$log" ;;
@@ -122,15 +124,15 @@ for mix in "${mix_list[@]}"; do
         kel-p) set -- "$kel" -i "$log" -o /dev/null -p ;;
         kel-sort) set -- "$kel" -i "$log" -o /dev/null -sort ;;
       esac
-      read -r s kb < <(measure "$@")
+      read -r s kb cpu < <(measure "$@")
       key="$mix,$size"
       secs[$key,$cmd]=$s
       rss[$key,$cmd]=$kb
       ratio=$(awk -v x="${secs[$key,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
       [ "$cmd" = xxd ] && ratio=-
       label="${*:2}"; label="${1##*/} ${label//$log/LOG}"
-      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" \
-        'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB\n", l, s, mb / s, n / s, r, kb / 1024 }'
+      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" -v cpu="$cpu" \
+        'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
     done
     echo
   done
