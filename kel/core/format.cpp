@@ -284,17 +284,19 @@ FormatStore store;
 
 #if defined(__ELF__)
 // From the program start to its writable data: code, read-only data and tables written only while
-// the program is loaded. Weak, so an unusual link leaves them null and every hit is compared.
+// the program is loaded. Weak, so an unusual link leaves them null and every hit is compared (as
+// also before these bounds are set, should a static constructor print).
 extern "C" const char __executable_start[] __attribute__((weak));
 extern "C" const char __data_start[] __attribute__((weak));
+const uintptr_t READ_ONLY_BEGIN = reinterpret_cast<uintptr_t>(__executable_start);
+const uintptr_t READ_ONLY_END = __executable_start ? reinterpret_cast<uintptr_t>(__data_start) : 0;
+#else
+const uintptr_t READ_ONLY_BEGIN = 0, READ_ONLY_END = 0;
+#endif
 bool never_changes(const char* text) {
     const auto at = reinterpret_cast<uintptr_t>(text);
-    return __executable_start && __data_start && at >= reinterpret_cast<uintptr_t>(__executable_start) &&
-           at < reinterpret_cast<uintptr_t>(__data_start);
+    return at >= READ_ONLY_BEGIN && at < READ_ONLY_END;
 }
-#else
-bool never_changes(const char*) { return false; }
-#endif
 
 const Head& head_of(uint32_t slot) {
     return *std::launder(reinterpret_cast<const Head*>(&store.arena[(slot - 1) * ALIGN]));
