@@ -3,9 +3,10 @@
 # this machine alone, `--sshlogin :`) over a folder of fixture logs and compares every output, battery
 # log and message file with runs of the same kel command on each log alone, byte for byte.
 #
-# usage: parallel_recipe.sh KEL TEXT2KEL SOURCE_DIR WORK_DIR
+# usage: parallel_recipe.sh KEL FIXTURE_DIR SOURCE_DIR WORK_DIR
+#   FIXTURE_DIR holds sample.kel, damaged.kel and battery.kel (the build writes them with text2kel).
 set -euo pipefail
-kel=$1 text2kel=$2 src=$3 work=$4
+kel=$1 fixtures=$2 src=$3 work=$4
 here="$src/tests/many_logs"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,9 +19,10 @@ mkdir -p "$work/bin" "$work/folder/logs"
 ln -s "$kel" "$work/bin/kel"
 export PATH="$work/bin:$PATH"
 folder="$work/folder"
-"$text2kel" "$src/tests/fixtures/sample.txt" "$folder/logs/sample.kel"
-"$text2kel" "$src/tests/fixtures/damaged.txt" "$folder/logs/damaged.kel"
-"$text2kel" "$here/battery.txt" "$folder/logs/battery.kel"
+for name in sample damaged battery; do
+  [ -s "$fixtures/$name.kel" ] || fail "fixture $fixtures/$name.kel is missing (build the kel_many_logs_fixtures target)"
+  cp "$fixtures/$name.kel" "$folder/logs/"
+done
 cp "$folder/logs/sample.kel" "$folder/logs/two words.kel"
 : >"$folder/logs/empty.kel"
 ln -s nowhere.kel "$folder/logs/gone.kel"
