@@ -25,26 +25,32 @@ struct Result {
 
 std::ostream& operator<<(std::ostream& os, const Result& r) { return os << '"' << r.text << "\" (" << r.n << ')'; }
 
-Result ours_in(size_t cap, const char* format, ...) __attribute__((format(printf, 2, 3)));
-Result ours_in(size_t cap, const char* format, ...) {
+using Formatter = int (*)(char* dest, size_t cap, const char* format, va_list args);
+
+Result formatted(Formatter formatter, size_t cap, const char* format, va_list args) {
     std::vector<char> buf(cap + 2, '#');
     buf[cap + 1] = '\0';
+    const int n = formatter(buf.data(), cap, format, args);
+    return {buf.data(), n};
+}
+
+Result ours_in(size_t cap, const char* format, ...) __attribute__((format(printf, 2, 3)));
+Result ours_in(size_t cap, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int n = format_text(buf.data(), cap, format, args);
+    const Result r = formatted(format_text, cap, format, args);
     va_end(args);
-    return {buf.data(), n};
+    return r;
 }
 
 Result library_in(size_t cap, const char* format, ...) __attribute__((format(printf, 2, 3)));
 Result library_in(size_t cap, const char* format, ...) {
-    std::vector<char> buf(cap + 2, '#');
-    buf[cap + 1] = '\0';
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(buf.data(), cap, format, args);
+    const Result r = formatted([](char* d, size_t c, const char* f, va_list a) { return std::vsnprintf(d, c, f, a); },
+                               cap, format, args);
     va_end(args);
-    return {buf.data(), n};
+    return r;
 }
 
 constexpr size_t ROOM = 4176;
