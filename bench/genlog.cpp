@@ -1,17 +1,20 @@
 // genlog: writes a benchmark log of any size, the same bytes for the same seed and size.
 //
-//   genlog [-s SIZE] [-seed N] [-stats FILE] [OUTPUT]
+//   genlog [-s SIZE] [-seed N] [-mix large|small] [-stats FILE] [OUTPUT]
 //
 // SIZE takes a K, M or G suffix (powers of 1024; default 256M); OUTPUT "-" or none is standard
 // output. The log is cut at exactly SIZE bytes, so its last record is usually cut short (kel drops
 // it). The number of complete records written goes to standard error and, with -stats, to FILE.
 //
-// The mix: real interface and primitive ids from the catalogue, primitives with a decoder four
-// times as often as those without; interfaces without a primitive table, primitive ids past a
-// table's end and interface ids past the catalogue now and then; body sizes 0-2048, mostly small,
-// each primitive with a size of its own that it keeps most of the time; sequence numbers counting
-// up (and wrapping) with some records logged late; and some garbage between records: random bytes,
-// a cut-off sync word, a sync word with a size above 2048.
+// Two mixes of real interface and primitive ids from the catalogue:
+//   large (the default): primitives with a decoder four times as often as those without; body sizes
+//     0-2048 (70 % up to 32 bytes, 20 % up to 256, 8 % up to 1024, 2 % above);
+//   small: every interface equally likely, then any primitive of it; small bodies (50 % up to 16
+//     bytes, 40 % 17-64, 9 % up to 512, 1 % up to 2048), so the per-record work dominates.
+// Both: each primitive with a size of its own that it keeps most of the time; interfaces without a
+// primitive table, primitive ids past a table's end and interface ids past the catalogue now and
+// then; sequence numbers counting up (and wrapping) with some records logged late; and some garbage
+// between records: random bytes, a cut-off sync word, a sync word with a size above 2048.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -57,36 +60,49 @@ struct Rng {
     bool chance(uint32_t per_thousand) { return below(1000) < per_thousand; }
 };
 
+enum class Mix { Large, Small };
+
 struct Kind {
     uint8_t interface_id;
     uint8_t prim_id;
     uint16_t usual_size;  // the size this primitive has most of the time
 };
 
-// Body sizes: 70 % up to 32 bytes, 20 % up to 256, 8 % up to 1024, 2 % up to 2048.
-uint16_t random_size(Rng& rng) {
-    uint32_t r = rng.below(100);
-    if (r < 70) return static_cast<uint16_t>(rng.below(33));
-    if (r < 90) return static_cast<uint16_t>(33 + rng.below(224));
-    if (r < 98) return static_cast<uint16_t>(257 + rng.below(768));
-    return static_cast<uint16_t>(1025 + rng.below(1024));
+// One band of body sizes: sizes from low to high, taken when the draw (0-99) is below `until`.
+struct SizeBand {
+    uint32_t until;
+    uint16_t low, high;
+};
+
+// Large: 70 % up to 32 bytes, 20 % up to 256, 8 % up to 1024, 2 % up to 2048.
+constexpr SizeBand LARGE_SIZES[] = {{70, 0, 32}, {90, 33, 256}, {98, 257, 1024}, {100, 1025, 2048}};
+// Small: 50 % up to 16 bytes, 40 % 17-64, 9 % up to 512, 1 % up to 2048.
+constexpr SizeBand SMALL_SIZES[] = {{50, 0, 16}, {90, 17, 64}, {99, 65, 512}, {100, 513, 2048}};
+
+uint16_t random_size(Rng& rng, Mix mix) {
+    const uint32_t r = rng.below(100);
+    for (const SizeBand& b : mix == Mix::Small ? SMALL_SIZES : LARGE_SIZES) {
+        if (r < b.until) return static_cast<uint16_t>(b.low + rng.below(b.high - b.low + 1u));
+    }
+    return 0;
 }
 
-// Every kind of primitive the log draws from; a primitive with a decoder enters four times.
-std::vector<Kind> build_kinds(Rng& rng) {
-    std::vector<Kind> kinds;
+// Every kind of primitive the log draws from, by interface; under the large mix a primitive with a
+// decoder enters four times.
+std::vector<std::vector<Kind>> build_kinds(Rng& rng, Mix mix) {
+    std::vector<std::vector<Kind>> kinds(INTERFACE_END_ROW);
     for (int i = 0; i < INTERFACE_END_ROW; ++i) {
         const PARSER_IF_T& row = Interface_Parse_Array[i];
         int count = prim_count(i);
         if (count == 0) {
-            // No table: a few primitive ids, each printed as "not found".
-            kinds.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(rng.below(16)), random_size(rng)});
+            // No table: a primitive id, printed as "not found".
+            kinds[i].push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(rng.below(16)), random_size(rng, mix)});
             continue;
         }
         for (int j = 0; j < count; ++j) {
-            Kind k{static_cast<uint8_t>(i), static_cast<uint8_t>(j), random_size(rng)};
-            int copies = row.prims[j].parser != nullptr ? 4 : 1;
-            for (int c = 0; c < copies; ++c) kinds.push_back(k);
+            Kind k{static_cast<uint8_t>(i), static_cast<uint8_t>(j), random_size(rng, mix)};
+            int copies = mix == Mix::Large && row.prims[j].parser != nullptr ? 4 : 1;
+            for (int c = 0; c < copies; ++c) kinds[i].push_back(k);
         }
     }
     return kinds;
@@ -182,7 +198,7 @@ uint64_t parse_size(const char* text) {
 }
 
 [[noreturn]] void usage() {
-    std::fputs("usage: genlog [-s SIZE[K|M|G]] [-seed N] [-stats FILE] [OUTPUT|-]\n", stderr);
+    std::fputs("usage: genlog [-s SIZE[K|M|G]] [-seed N] [-mix large|small] [-stats FILE] [OUTPUT|-]\n", stderr);
     std::exit(2);
 }
 
@@ -193,6 +209,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     const char* output = "-";
     const char* stats = nullptr;
+    Mix mix = Mix::Large;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "-s" && i + 1 < argc) {
@@ -200,6 +217,11 @@ int main(int argc, char** argv) {
             if (size == 0) usage();
         } else if (a == "-seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 0);
+        } else if (a == "-mix" && i + 1 < argc) {
+            const std::string_view m = argv[++i];
+            if (m == "large") mix = Mix::Large;
+            else if (m == "small") mix = Mix::Small;
+            else usage();
         } else if (a == "-stats" && i + 1 < argc) {
             stats = argv[++i];
         } else if (a.size() > 1 && a[0] == '-') {
@@ -218,7 +240,10 @@ int main(int argc, char** argv) {
     }
 
     Rng rng(seed);
-    const std::vector<Kind> kinds = build_kinds(rng);
+    const std::vector<std::vector<Kind>> by_interface = build_kinds(rng, mix);
+    // The large mix draws from all kinds at once, so interfaces with many primitives come often.
+    std::vector<Kind> all_kinds;
+    for (const auto& kinds : by_interface) all_kinds.insert(all_kinds.end(), kinds.begin(), kinds.end());
     Writer out(fd, size);
     uint8_t record[18 + 2048];
     uint8_t garbage[64 + 16];
@@ -230,11 +255,16 @@ int main(int argc, char** argv) {
         Kind k;
         if (pick < 5) {  // an interface id past the catalogue (177 is its end row)
             k = {static_cast<uint8_t>(INTERFACE_END_ROW + rng.below(256 - INTERFACE_END_ROW)),
-                 static_cast<uint8_t>(rng.below(256)), random_size(rng)};
+                 static_cast<uint8_t>(rng.below(256)), random_size(rng, mix)};
         } else {
-            k = kinds[rng.below(static_cast<uint32_t>(kinds.size()))];
+            if (mix == Mix::Small) {
+                const auto& kinds = by_interface[rng.below(static_cast<uint32_t>(by_interface.size()))];
+                k = kinds[rng.below(static_cast<uint32_t>(kinds.size()))];
+            } else {
+                k = all_kinds[rng.below(static_cast<uint32_t>(all_kinds.size()))];
+            }
             if (pick < 10) k.prim_id = static_cast<uint8_t>(prim_count(k.interface_id) + rng.below(8));
-            if (!rng.chance(800)) k.usual_size = random_size(rng);
+            if (!rng.chance(800)) k.usual_size = random_size(rng, mix);
         }
         // One record in fifty was logged late; the sort buffer puts it back in its place.
         uint16_t this_seq = rng.chance(20) ? static_cast<uint16_t>(seq - 1 - rng.below(40)) : seq++;

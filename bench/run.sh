@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Times kel against `xxd -p` on generated logs and checks the targets:
-#   - input throughput of kel with default options at least twice that of xxd -p;
+# Times kel against `xxd -p` on generated logs of two mixes (large: the catalogue's primitives with
+# bodies up to 2048 bytes; small: every interface equally likely, mostly tiny bodies) and checks the
+# targets, for each mix:
+#   - input throughput of kel with default options, and with -p, at least 2.5 times that of xxd -p;
 #   - kel -sort at least 90 % of the throughput of kel without it;
 #   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
 #
-# usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N]
+# usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
 #   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
-#   -s, -l    sizes of the two logs (K, M or G suffix; default 64M and 1G)
+#   -s, -l    sizes of the two logs of each mix (K, M or G suffix; default 64M and 1G)
 #   -n RUNS   runs of each command; the fastest time is reported (default 5)
 #   -b DIR    build directory of the Release build (default build-bench in the repository)
 #   -seed N   generator seed (default 1)
+#   -m MIXES  the mixes, separated by commas (default large,small)
+#   -k FILE   the kel to time (default the one of the build directory), e.g. an older build
 # Needs cmake, g++, xxd and /usr/bin/time (Debian package "time"). Exits 1 when a target is missed.
 set -euo pipefail
 
@@ -20,6 +24,8 @@ large=1G
 runs=5
 build="$repo/build-bench"
 seed=1
+mixes=large,small
+kel_given=
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -29,7 +35,9 @@ while [ $# -gt 0 ]; do
     -n) runs=$2; shift 2 ;;
     -b) build=$2; shift 2 ;;
     -seed) seed=$2; shift 2 ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    -m) mixes=$2; shift 2 ;;
+    -k) kel_given=$(realpath "$2"); shift 2 ;;
+    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
   esac
 done
 case "$(cd "$(dirname "$dir")" 2>/dev/null && pwd)/" in
@@ -47,7 +55,7 @@ if ! { [ -f "$build/CMakeCache.txt" ] || cmake -S "$repo" -B "$build" -DCMAKE_BU
   echo "run.sh: the Release build failed (log: $dir/build.log)" >&2
   exit 2
 fi
-kel="$build/kel/kel"
+kel=${kel_given:-$build/kel/kel}
 genlog="$build/bench/genlog"
 
 mkdir -p "$dir/work"
@@ -61,35 +69,38 @@ bytes_of() {
   esac
 }
 
-# The log of one size, written again when missing or older than the generator (the catalogue, and so
-# the mix of primitives, changes as decoders are added).
+# The log of one mix and size, written again when missing or older than the generator (the
+# catalogue, and so the mix of primitives, changes as decoders are added).
 make_log() {
-  local size=$1 log="$dir/bench-$1-seed$seed.kel"
+  local mix=$1 size=$2 log="$dir/bench-$1-$2-seed$seed.kel"
   if [ ! -f "$log" ] || [ ! -f "$log.records" ] || [ "$genlog" -nt "$log" ] ||
      [ "$(stat -c %s "$log")" != "$(bytes_of "$size")" ]; then
-    "$genlog" -s "$size" -seed "$seed" -stats "$log.records" "$log" 2>/dev/null
+    "$genlog" -s "$size" -seed "$seed" -mix "$mix" -stats "$log.records" "$log" 2>/dev/null
   fi
   echo "$log"
 }
 
 # Runs a command `runs` times; prints the fastest wall time in seconds (the run the shared machine
-# disturbed least) and the peak RSS in KB.
+# disturbed least), the peak RSS in KB and the least CPU time (user + system) in seconds, which a
+# busy machine disturbs less than the wall time.
 measure() {
-  local times=() rss=0 i t0 t1 r
+  local times=() rss=0 cpu= i t0 t1 r c
   for ((i = 0; i < runs; i++)); do
     t0=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null)
+    (cd "$work" && /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >/dev/null)
     t1=$(date +%s%N)
     times+=($((t1 - t0)))
-    r=$(tail -n 1 "$work/rss")
+    read -r r c < <(tail -n 1 "$work/rss" | awk '{ print $1, $2 + $3 }')
     [ "$r" -gt "$rss" ] && rss=$r
+    if [ -z "$cpu" ] || awk -v a="$c" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$c; fi
   done
   local fastest
   fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n 1)
-  awk -v ns="$fastest" -v kb="$rss" 'BEGIN { printf "%.3f %d\n", ns / 1e9, kb }'
+  awk -v ns="$fastest" -v kb="$rss" -v cpu="$cpu" 'BEGIN { printf "%.3f %d %.2f\n", ns / 1e9, kb, cpu }'
 }
 
 echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
+echo "kel: $kel"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo "load before: $(uptime | sed 's/.*load average: //')"
 echo "runs per command: $runs (fastest time), peak RSS: the largest of the runs"
@@ -97,45 +108,58 @@ echo
 
 declare -A secs rss
 status=0
-for size in "$small" "$large"; do
-  log=$(make_log "$size")
-  records=$(cat "$log.records")
-  mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  cat "$log" >/dev/null   # into the page cache: every command reads it from memory
-  printf '%s log: %s MB, %s records (%s)\n' "$size" "$mb" "$records" "$log"
-  printf '  %-32s %9s %9s %12s %8s %10s\n' command seconds MB/s records/s kel/xxd "peak RSS"
-  for cmd in xxd kel kel-p kel-sort; do
-    case "$cmd" in
-      xxd) set -- xxd -p "$log" ;;
-      kel) set -- "$kel" -i "$log" -o /dev/null ;;
-      kel-p) set -- "$kel" -i "$log" -o /dev/null -p ;;
-      kel-sort) set -- "$kel" -i "$log" -o /dev/null -sort ;;
-    esac
-    read -r s kb < <(measure "$@")
-    secs[$size,$cmd]=$s
-    rss[$size,$cmd]=$kb
-    ratio=$(awk -v x="${secs[$size,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
-    [ "$cmd" = xxd ] && ratio=-
-    label="${*:2}"; label="${1##*/} ${label//$log/LOG}"
-    awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" \
-      'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB\n", l, s, mb / s, n / s, r, kb / 1024 }'
+IFS=, read -r -a mix_list <<<"$mixes"
+for mix in "${mix_list[@]}"; do
+  for size in "$small" "$large"; do
+    log=$(make_log "$mix" "$size")
+    records=$(cat "$log.records")
+    mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    cat "$log" >/dev/null   # into the page cache: every command reads it from memory
+    printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
+    printf '  %-32s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
+    for cmd in xxd kel kel-p kel-sort; do
+      case "$cmd" in
+        xxd) set -- xxd -p "$log" ;;
+        kel) set -- "$kel" -i "$log" -o /dev/null ;;
+        kel-p) set -- "$kel" -i "$log" -o /dev/null -p ;;
+        kel-sort) set -- "$kel" -i "$log" -o /dev/null -sort ;;
+      esac
+      read -r s kb cpu < <(measure "$@")
+      key="$mix,$size"
+      secs[$key,$cmd]=$s
+      rss[$key,$cmd]=$kb
+      ratio=$(awk -v x="${secs[$key,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
+      [ "$cmd" = xxd ] && ratio=-
+      label="${*:2}"; label="${1##*/} ${label//$log/LOG}"
+      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" -v cpu="$cpu" \
+        'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
+    done
+    echo
   done
-  echo
 done
 
 echo "load after: $(uptime | sed 's/.*load average: //')"
 echo "targets:"
-for size in "$small" "$large"; do
-  ratio=$(awk -v x="${secs[$size,xxd]}" -v k="${secs[$size,kel]}" 'BEGIN { printf "%.2f", x / k }')
-  if awk -v r="$ratio" 'BEGIN { exit !(r >= 2.0) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
-  echo "  $verdict  throughput kel/xxd on the $size log: $ratio (at least 2.0)"
-  ratio=$(awk -v u="${secs[$size,kel]}" -v s="${secs[$size,kel-sort]}" 'BEGIN { printf "%.2f", u / s }')
-  if awk -v r="$ratio" 'BEGIN { exit !(r >= 0.90) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
-  echo "  $verdict  throughput of kel -sort against kel on the $size log: $ratio (at least 0.90)"
-done
-for cmd in kel kel-p kel-sort; do
-  diff=$((rss[$large,$cmd] - rss[$small,$cmd]))
-  if [ "${diff#-}" -le 1024 ]; then verdict=PASS; else verdict=FAIL; status=1; fi
-  echo "  $verdict  peak RSS of $cmd: $((rss[$small,$cmd])) KB ($small) vs $((rss[$large,$cmd])) KB ($large), difference $diff KB (within 1024)"
+# check VALUE LIMIT TEXT: PASS when VALUE >= LIMIT.
+check() {
+  if awk -v r="$1" -v l="$2" 'BEGIN { exit !(r >= l) }'; then verdict=PASS; else verdict=FAIL; status=1; fi
+  echo "  $verdict  $3: $1 (at least $2)"
+}
+for mix in "${mix_list[@]}"; do
+  for size in "$small" "$large"; do
+    key="$mix,$size"
+    for cmd in kel kel-p; do
+      check "$(awk -v x="${secs[$key,xxd]}" -v k="${secs[$key,$cmd]}" 'BEGIN { printf "%.2f", x / k }')" 2.5 \
+        "throughput $cmd/xxd, $mix mix, $size log"
+    done
+    check "$(awk -v u="${secs[$key,kel]}" -v s="${secs[$key,kel-sort]}" 'BEGIN { printf "%.2f", u / s }')" 0.90 \
+      "throughput of kel -sort against kel, $mix mix, $size log"
+  done
+  for cmd in kel kel-p kel-sort; do
+    a=${rss[$mix,$small,$cmd]} b=${rss[$mix,$large,$cmd]}
+    diff=$((b - a))
+    if [ "${diff#-}" -le 1024 ]; then verdict=PASS; else verdict=FAIL; status=1; fi
+    echo "  $verdict  peak RSS of $cmd, $mix mix: $a KB ($small) vs $b KB ($large), difference $diff KB (within 1024)"
+  done
 done
 exit $status
