@@ -1,4 +1,4 @@
-// Catalogue look-ups for the report; an id without a row reads as "unknown (N)".
+// Catalogue look-ups for the report; an id without a row reads as "unknown".
 #include "names.h"
 
 #include "parse_interfaces.h"
@@ -12,12 +12,12 @@ bool known_prim(uint8_t interface_id, uint8_t prim_id) {
 }
 
 std::string interface_name(uint8_t interface_id) {
-    if (!known_interface(interface_id)) return "unknown (" + std::to_string(interface_id) + ")";
+    if (!known_interface(interface_id)) return "unknown";
     return Interface_Parse_Array[interface_id].name;
 }
 
 std::string prim_name(uint8_t interface_id, uint8_t prim_id) {
-    if (!known_prim(interface_id, prim_id)) return "unknown (" + std::to_string(prim_id) + ")";
+    if (!known_prim(interface_id, prim_id)) return "unknown";
     return Interface_Parse_Array[interface_id].prims[prim_id].name;
 }
 

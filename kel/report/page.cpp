@@ -99,26 +99,31 @@ void write_figure(std::ostream& out, const Chart& c, const ChartOutcome& outcome
     out << "<figcaption>" << html_escape(c.caption) << "</figcaption>\n</figure>\n";
 }
 
+// One row per figure, one column per file.
 void write_summary(std::ostream& out, const Collector& c) {
-    out << "<table>\n<tr><th>File</th><th>Size (bytes)</th><th>Records</th><th>Bytes skipped between records</th>"
-           "<th>Records of unknown interfaces</th><th>Records of unknown primitives</th>"
-           "<th>Sequence gaps (numbers skipped)</th><th>Records out of order</th><th>Repeated numbers</th>"
-           "<th>System time span</th></tr>\n";
-    for (const FileSummary& f : c.files) {
-        out << "<tr><td>" << html_escape(f.name) << "</td><td>" << f.size << "</td><td>" << f.records << "</td><td>"
-            << f.skipped_bytes << "</td><td>" << f.unknown_interface << "</td><td>" << f.unknown_prim << "</td><td>"
-            << f.seq_gaps << " (" << f.seq_missing << ")</td><td>" << f.seq_late << "</td><td>" << f.seq_repeated
-            << "</td><td>";
-        if (f.have_time) {
-            // System time counts 90 ms frames.
-            const double seconds = (double(f.last_time) - double(f.first_time)) * 0.09;
-            out << html_escape(f.first_time_string) << " (" << f.first_time << ") to "
-                << html_escape(f.last_time_string) << " (" << f.last_time << "), " << fixed(seconds, 2) << " s";
-        } else {
-            out << "no system-time records";
-        }
-        out << "</td></tr>\n";
-    }
+    auto row = [&](const char* label, auto value_of) {
+        out << "<tr><th>" << label << "</th>";
+        for (const FileSummary& f : c.files) out << "<td>" << value_of(f) << "</td>";
+        out << "</tr>\n";
+    };
+    out << "<table class=\"summary\">\n";
+    row("File", [](const FileSummary& f) { return html_escape(f.name); });
+    row("Size (bytes)", [](const FileSummary& f) { return number(f.size); });
+    row("Records", [](const FileSummary& f) { return number(f.records); });
+    row("Bytes skipped between records", [](const FileSummary& f) { return number(f.skipped_bytes); });
+    row("Records of unknown interfaces", [](const FileSummary& f) { return number(f.unknown_interface); });
+    row("Records of unknown primitives", [](const FileSummary& f) { return number(f.unknown_prim); });
+    row("Sequence gaps (numbers skipped)",
+        [](const FileSummary& f) { return number(f.seq_gaps) + " (" + number(f.seq_missing) + ")"; });
+    row("Records out of order (late)", [](const FileSummary& f) { return number(f.seq_late); });
+    row("Repeated sequence numbers", [](const FileSummary& f) { return number(f.seq_repeated); });
+    row("System time", [](const FileSummary& f) {
+        if (!f.have_time) return std::string("no system-time records");
+        // System time counts 90 ms frames.
+        const double seconds = (double(f.last_time) - double(f.first_time)) * 0.09;
+        return html_escape(f.first_time_string) + " (" + number(f.first_time) + ") to " +
+               html_escape(f.last_time_string) + " (" + number(f.last_time) + "), " + fixed(seconds, 2) + " s";
+    });
     out << "</table>\n";
     if (!c.battery_identity.empty())
         out << "<p>Battery identity: <code>" << html_escape(c.battery_identity) << "</code></p>\n";
@@ -156,7 +161,7 @@ void write_primitives(std::ostream& out, const Collector& c) {
     for (size_t k : keys) {
         const auto i = uint8_t(k / 256), p = uint8_t(k % 256);
         out << "<tr><td>" << html_escape(prim_name(i, p)) << " (" << int(p) << ")</td><td>"
-            << html_escape(interface_name(i)) << "</td><td>" << c.per_prim[k].records << "</td><td>"
+            << html_escape(interface_name(i)) << " (" << int(i) << ")" << "</td><td>" << c.per_prim[k].records << "</td><td>"
             << c.per_prim[k].bytes << "</td></tr>\n";
     }
     out << "</table>\n";

@@ -1,0 +1,124 @@
+// The report page: what it says when a log has no battery or power records, and charts drawn by
+// gnuplot with one marker per point, in the page as written and in a browser.
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "page.h"
+#include "report_harness.h"
+
+using namespace report_test;
+
+namespace {
+
+std::string page_of(const Collector& c, std::vector<Chart>& charts, bool draw) {
+    ChartOutcome outcome;
+    if (draw) {
+        std::string gnuplot = find_gnuplot();
+        outcome.drawn = render_charts(charts, gnuplot, outcome.problem);
+        EXPECT_TRUE(outcome.drawn) << outcome.problem;
+    } else {
+        outcome.problem = "not drawn in this test";
+    }
+    std::ostringstream out;
+    write_page(out, c, charts, outcome);
+    return out.str();
+}
+
+TEST(Page, LogWithoutBatteryOrPowerRecordsSaysSo) {
+    Collector c;
+    Feed f(c);
+    c.begin_file("calls.kel", 100);
+    f.record(1, 7, 20, 8);
+    f.link_quality(13.0f);
+    auto charts = make_charts(c);
+    std::string html = page_of(c, charts, false);
+    EXPECT_NE(html.find("<p class=\"none\">This log has no battery records (SBCM_UPDATE_PRIM_ID and "
+                        "SBCM_NEWACR_PRIM_ID).</p>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p class=\"none\">This log has no reported-power records (L1IL1T_REPORTED_POWER_IND_PID "
+                        "and PHTPI_REPORTED_POWER_IND_PID).</p>"),
+              std::string::npos);
+    std::vector<std::string> ids;
+    for (const Figure& fig : figures(html)) ids.push_back(fig.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"sequence_numbers", "link_quality_eb_n0"}));
+    // Without gnuplot each chart's place says why it is empty.
+    EXPECT_NE(html.find("<p class=\"missing\">Chart not drawn: not drawn in this test</p>"), std::string::npos);
+}
+
+TEST(Page, EmptyLogHasNoCharts) {
+    Collector c;
+    c.begin_file("empty.kel", 0);
+    auto charts = make_charts(c);
+    EXPECT_TRUE(charts.empty());
+    std::string html = page_of(c, charts, false);
+    EXPECT_NE(html.find("<p class=\"none\">This log has no link-quality estimates ("), std::string::npos);
+    EXPECT_TRUE(figures(html).empty());
+}
+
+TEST(Page, TextIsEscaped) {
+    Collector c;
+    c.begin_file("<b>&.kel", 0);
+    auto charts = make_charts(c);
+    std::string html = page_of(c, charts, false);
+    EXPECT_EQ(html.find("<b>&.kel"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;&amp;.kel"), std::string::npos);
+}
+
+TEST(Page, EveryChartDrawsItsPoints) {
+    if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
+    Collector c;
+    auto expected = feed_demo(c);
+    auto charts = make_charts(c);
+    std::string html = page_of(c, charts, true);
+    auto figs = figures(html);
+    ASSERT_EQ(figs.size(), expected.size());
+    for (size_t i = 0; i < figs.size(); ++i) {
+        EXPECT_EQ(figs[i].id, expected[i].first);
+        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
+        EXPECT_TRUE(figs[i].has_plot) << figs[i].id;
+        EXPECT_EQ(figs[i].drawn, figs[i].declared) << figs[i].id;
+    }
+    // Self-contained: nothing is fetched from elsewhere.
+    EXPECT_EQ(html.find(" src="), std::string::npos);
+    EXPECT_EQ(html.find("<link"), std::string::npos);
+    // Flat: far below a few megabytes for any length of log.
+    EXPECT_LT(html.size(), 2u * 1024 * 1024);
+}
+
+// The page in headless Chromium: no console messages, and the DOM it builds holds every chart
+// with its points. The page is kept in the build directory (docs/kel-report.png is a screenshot of it).
+TEST(Page, OpensInABrowserWithoutConsoleErrors) {
+    if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
+    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "chromium is not installed (./setup.sh test)";
+    Scratch dir;
+    Collector c;
+    auto expected = feed_demo(c);
+    auto charts = make_charts(c);
+    const std::string page = KEL_REPORT_DEMO_PAGE;
+    {
+        std::ofstream out(page, std::ios::binary);
+        out << page_of(c, charts, true);
+    }
+    std::string cmd = "chromium --headless --no-sandbox --disable-gpu --enable-logging=stderr --v=0 "
+                      "--user-data-dir='" + (dir / "profile").string() + "' --dump-dom 'file://" + page + "' >'" +
+                      (dir / "dom.html").string() + "' 2>'" + (dir / "log.txt").string() + "'";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(dir / "log.txt");
+    std::string log = read_file(dir / "log.txt");
+    EXPECT_EQ(log.find("CONSOLE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
+    auto figs = figures(read_file(dir / "dom.html"));
+    ASSERT_EQ(figs.size(), expected.size());
+    for (size_t i = 0; i < figs.size(); ++i) {
+        EXPECT_EQ(figs[i].id, expected[i].first);
+        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
+        EXPECT_EQ(figs[i].drawn, expected[i].second) << figs[i].id;
+    }
+}
+
+}  // namespace
