@@ -24,6 +24,7 @@ void Collector::begin_file(const std::string& name, uint64_t size) {
     files.back().name = name;
     files.back().size = size;
     have_seq = false;  // a new file starts its own numbering
+    seq_skipped.reset();
 }
 
 void Collector::on_record(const RecordSeen& rec) {
@@ -50,10 +51,17 @@ void Collector::on_record(const RecordSeen& rec) {
             if (step > 1) {
                 ++f.seq_gaps;
                 f.seq_missing += step - 1u;
+                for (uint16_t n = static_cast<uint16_t>(high_seq + 1); n != rec.seq_num; ++n) seq_skipped.set(n);
             }
+            // A number reached again after a whole turn of the counter stays counted for that turn.
+            seq_skipped.reset(rec.seq_num);
             high_seq = rec.seq_num;
         } else {
             ++f.seq_late;
+            if (seq_skipped.test(rec.seq_num)) {  // it was not missing, only late
+                seq_skipped.reset(rec.seq_num);
+                --f.seq_missing;
+            }
         }
     } else {
         have_seq = true;

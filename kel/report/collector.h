@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct FileSummary {
     uint64_t unknown_interface = 0;  // records of an interface the catalogue has no row for
     uint64_t unknown_prim = 0;       // records of a known interface naming no primitive of it
     uint64_t seq_gaps = 0;           // jumps forward by more than one
-    uint64_t seq_missing = 0;        // numbers those jumps passed over
+    uint64_t seq_missing = 0;        // numbers those jumps passed over that no late record brought
     uint64_t seq_late = 0;           // records numbered below the highest number seen before them
     uint64_t seq_repeated = 0;       // records numbered like the highest number seen before them
     bool have_time = false;          // a system-time record was seen
@@ -66,6 +67,7 @@ struct Collector {
     // Sequence tracking of the current file.
     bool have_seq = false;
     uint16_t high_seq = 0;
+    std::bitset<65536> seq_skipped;  // numbers passed over by a jump and not seen since
 
     void begin_file(const std::string& name, uint64_t size);
     FileSummary& file() { return files.back(); }

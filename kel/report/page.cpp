@@ -113,7 +113,7 @@ void write_summary(std::ostream& out, const Collector& c) {
     row("Bytes skipped between records", [](const FileSummary& f) { return number(f.skipped_bytes); });
     row("Records of unknown interfaces", [](const FileSummary& f) { return number(f.unknown_interface); });
     row("Records of unknown primitives", [](const FileSummary& f) { return number(f.unknown_prim); });
-    row("Sequence gaps (numbers skipped)",
+    row("Sequence gaps (numbers never seen)",
         [](const FileSummary& f) { return number(f.seq_gaps) + " (" + number(f.seq_missing) + ")"; });
     row("Records out of order (late)", [](const FileSummary& f) { return number(f.seq_late); });
     row("Repeated sequence numbers", [](const FileSummary& f) { return number(f.seq_repeated); });

@@ -103,7 +103,7 @@ TEST(Report, PageOfALogReadFromFile) {
     EXPECT_NE(html.find("<tr><th>Records</th><td>3</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Bytes skipped between records</th><td>6</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Records of unknown interfaces</th><td>1</td></tr>"), std::string::npos);
-    EXPECT_NE(html.find("<tr><th>Sequence gaps (numbers skipped)</th><td>1 (1)</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Sequence gaps (numbers never seen)</th><td>1 (0)</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Records out of order (late)</th><td>1</td></tr>"), std::string::npos);
     auto figs = figures(html);
     ASSERT_FALSE(figs.empty());

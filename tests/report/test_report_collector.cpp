@@ -16,8 +16,8 @@ constexpr uint8_t REPORTED_POWER = 19, BCCH_LINK_ERROR = 20, SBCM_UPDATE = 17;
 
 std::vector<Point> points(const BoundedSeries& s) { return s.points(); }
 
-// Sequence numbers 100, 101, 103, 102, 104, 104, 110: a gap over 102, 102 late, 104 twice, a gap of
-// five numbers (105-109).
+// Sequence numbers 100, 101, 103, 102, 104, 104, 110: a gap over 102, which comes late, 104 twice, a
+// gap of five numbers (105-109) that never come.
 void feed_first_file(Collector& c) {
     Feed f(c);
     c.begin_file("a.kel", 500);
@@ -47,7 +47,7 @@ TEST(Collector, SummaryOfOneFile) {
     EXPECT_EQ(s.unknown_interface, 1u);
     EXPECT_EQ(s.unknown_prim, 1u);
     EXPECT_EQ(s.seq_gaps, 2u);
-    EXPECT_EQ(s.seq_missing, 6u);
+    EXPECT_EQ(s.seq_missing, 5u);
     EXPECT_EQ(s.seq_late, 1u);
     EXPECT_EQ(s.seq_repeated, 1u);
     EXPECT_FALSE(s.have_time);
@@ -88,6 +88,25 @@ TEST(Collector, SequenceSeriesAndWrapAcrossFiles) {
         EXPECT_EQ(pts[i].x, double(i));
         EXPECT_EQ(pts[i].y, expected[i]) << "record " << i;
     }
+}
+
+// Number 1 is skipped and reached again only after a whole turn of the counter: lost in the first
+// turn, not brought by a late record; a late record of the new turn then is no lost number found.
+TEST(Collector, SkippedNumberReachedAgainAfterAWholeTurn) {
+    Collector c;
+    Feed f(c);
+    c.begin_file("turn.kel", 0);
+    f.record(0, CBSMS, 1, 0);
+    for (uint32_t n = 2; n <= 65535; ++n) f.record(static_cast<uint16_t>(n), CBSMS, 1, 0);
+    f.record(0, CBSMS, 1, 0);
+    f.record(1, CBSMS, 1, 0);
+    f.record(3, CBSMS, 1, 0);
+    f.record(2, CBSMS, 1, 0);  // late, and fills the gap over 2 of the new turn
+    const FileSummary& s = c.files[0];
+    EXPECT_EQ(s.seq_gaps, 2u);
+    EXPECT_EQ(s.seq_missing, 1u);
+    EXPECT_EQ(s.seq_late, 1u);
+    EXPECT_EQ(s.seq_repeated, 0u);
 }
 
 TEST(Collector, SystemTimeSpan) {
