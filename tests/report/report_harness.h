@@ -154,8 +154,9 @@ inline std::vector<Figure> figures(const std::string& html) {
 }
 
 // A made-up collection with data in every chart, and the points each chart draws:
-// 2000 records numbered from 1000 with a gap of 3 after the 1000th and records 1200 and 1201
-// swapped (2000 samples in 800 columns: 500 columns of 4, each drawn as its lowest and highest);
+// 2000 records numbered from 1000 with a gap of 250 after the 1000th and the 1501st numbered 2100,
+// late, from that gap (2000 samples in 800 columns: 500 columns of 4, each drawn as its lowest and
+// highest);
 // 300 link-quality estimates; 10 primary power records of 3 cells and 5 auxiliary ones of 2;
 // 50 battery updates and 5 new-ACR records.
 inline std::vector<std::pair<std::string, size_t>> feed_demo(Collector& c) {
@@ -163,9 +164,8 @@ inline std::vector<std::pair<std::string, size_t>> feed_demo(Collector& c) {
     c.begin_file("demo.kel", 123456);
     char text[32];
     for (int i = 0; i < 2000; ++i) {
-        int seq = 1000 + i + (i >= 1000 ? 3 : 0);
-        if (i == 1200) seq += 1;
-        if (i == 1201) seq -= 1;
+        int seq = 1000 + i + (i >= 1000 ? 250 : 0);
+        if (i == 1500) seq = 2100;  // late: a number from the gap
         f.record(static_cast<uint16_t>(seq), i % 3 ? 7 : 57, i % 3 ? 20 : 17, 16);
         if (i % 20 == 0) {
             uint32_t t = 4000000u + static_cast<uint32_t>(i) * 10;
@@ -182,7 +182,7 @@ inline std::vector<std::pair<std::string, size_t>> feed_demo(Collector& c) {
                                     static_cast<int16_t>(27000 - k * 40), static_cast<int16_t>(-800 + k * 10),
                                     static_cast<int16_t>(100 - k), static_cast<int16_t>(5120 + k * 30)));
         }
-        if (i % 400 == 20) f.battery(new_acr_sample(static_cast<int16_t>(26900 - i * 2), 2000, 2100));
+        if (i % 400 == 20) f.battery(new_acr_sample(static_cast<int16_t>(27000 - i), 2000, 2100));
     }
     return {{"sequence_numbers", 1000}, {"link_quality_eb_n0", 300}, {"power_primary", 30},
             {"power_auxiliary", 10},    {"battery_voltage", 55},     {"battery_current", 50},
