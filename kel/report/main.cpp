@@ -2,6 +2,8 @@
 // charts (and, with --csv, every series as CSV).
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,13 +59,15 @@ const char* argument_of(int argc, char** argv, int& i, const char* option) {
     return argv[++i];
 }
 
-// The size after -sort: taken when the next argument begins with a decimal integer (blanks and a
-// sign allowed before it), as kel takes it.
+// The size after -sort: the next argument when it is a decimal integer (blanks and a sign allowed
+// before it). kel also takes an argument that only begins with one; here logs follow the options,
+// and a log named 2024-05-01.kel must stay a log.
 bool sort_size_argument(const char* text, int& size) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (end == text) return false;
-    size = static_cast<int>(v);
+    if (end == text || *end != '\0') return false;
+    size = errno == ERANGE || v > INT_MAX || v < INT_MIN ? 0 : static_cast<int>(v);  // out of range: 512
     return true;
 }
 

@@ -176,7 +176,39 @@ void write_charts(std::ostream& out, const std::string& section, const std::vect
         write_figure(out, c, outcome);
         any = true;
     }
-    if (!any) out << "<p class=\"none\">" << html_escape(none) << "</p>\n";
+    if (!any && !none.empty()) out << "<p class=\"none\">" << html_escape(none) << "</p>\n";
+}
+
+void note(std::ostream& out, const std::string& text) { out << "<p class=\"none\">" << html_escape(text) << "</p>\n"; }
+
+// Power charts, and a note for a type that has no records or whose records reported no cell.
+void write_power(std::ostream& out, const Collector& c, const std::vector<Chart>& charts, const ChartOutcome& outcome) {
+    if (!c.power_records[0] && !c.power_records[1]) {
+        note(out, std::string("This log has no reported-power records (") + POWER_SOURCES + ").");
+        return;
+    }
+    write_charts(out, "power", charts, outcome, "");
+    const char* const types[] = {"primary", "auxiliary"};
+    for (int t = 0; t < 2; ++t) {
+        if (!c.power_records[t])
+            note(out, std::string("This log has no ") + types[t] + " reported-power records.");
+        else if (!c.power[t].reported_cells())
+            note(out, "The " + number(c.power_records[t]) + " " + types[t] +
+                          " reported-power records report no candidate and opportunity in range.");
+    }
+}
+
+// Battery charts; new accumulated charge records alone give only the voltage.
+void write_battery(std::ostream& out, const Collector& c, const std::vector<Chart>& charts,
+                   const ChartOutcome& outcome) {
+    if (!c.battery_updates && !c.battery_new_acr) {
+        note(out, std::string("This log has no battery records (") + BATTERY_SOURCES + ").");
+        return;
+    }
+    write_charts(out, "battery", charts, outcome, "");
+    if (!c.battery_updates)
+        note(out, "This log has no battery updates (SBCM_UPDATE_PRIM_ID): current, temperature, charge and state "
+                  "are not known.");
 }
 
 }  // namespace
@@ -282,11 +314,9 @@ void write_page(std::ostream& out, const Collector& c, const std::vector<Chart>&
             write_charts(out, id, charts, outcome,
                          std::string("This log has no link-quality estimates (") + LINK_QUALITY_SOURCES + ").");
         else if (id == "power")
-            write_charts(out, id, charts, outcome,
-                         std::string("This log has no reported-power records (") + POWER_SOURCES + ").");
+            write_power(out, c, charts, outcome);
         else if (id == "battery")
-            write_charts(out, id, charts, outcome,
-                         std::string("This log has no battery records (") + BATTERY_SOURCES + ").");
+            write_battery(out, c, charts, outcome);
         out << "</section>\n";
     }
     out << "</body>\n</html>\n";

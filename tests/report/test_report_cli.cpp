@@ -83,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "The buffer sort size specified is out-of-range. The\n"
                             "default sort size (512) will be used instead.\n"},
                     CliCase{"SortSizeTaken", "-sort 100 good.kel", 0, ""},
-                    CliCase{"SortWithoutSize", "-sort good.kel", 0, ""}),
+                    CliCase{"SortWithoutSize", "-sort good.kel", 0, ""},
+                    // A log named like a number is a log, not the size.
+                    CliCase{"SortThenLogNamedLikeANumber", "-sort 2024.kel", 254,
+                            "Error opening input file: 2024.kel\n"},
+                    CliCase{"SortSizeHuge", "-sort 99999999999 good.kel", 0,
+                            "The buffer sort size specified is out-of-range. The\n"
+                            "default sort size (512) will be used instead.\n"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 // Records framed by the reader: garbage between them is counted, the sequence chart has a point per

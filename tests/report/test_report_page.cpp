@@ -49,6 +49,37 @@ TEST(Page, LogWithoutBatteryOrPowerRecordsSaysSo) {
     EXPECT_NE(html.find("<p class=\"missing\">Chart not drawn: not drawn in this test</p>"), std::string::npos);
 }
 
+// Auxiliary power reports only, one of them with nothing in range, and new-ACR records only.
+TEST(Page, PartlyMissingSeriesSaySo) {
+    Collector c;
+    Feed f(c);
+    c.begin_file("partial.kel", 100);
+    f.record(1, 45, 1, 10);
+    f.power(1, {{1, 3, -70}});
+    f.record(2, 57, 18, 8);
+    f.battery(new_acr_sample(25600, 2398, 2400));
+    auto charts = make_charts(c);
+    std::string html = page_of(c, charts, false);
+    EXPECT_NE(html.find("<p class=\"none\">This log has no primary reported-power records.</p>"), std::string::npos);
+    EXPECT_NE(html.find("<p class=\"none\">This log has no battery updates (SBCM_UPDATE_PRIM_ID): current, "
+                        "temperature, charge and state are not known.</p>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("This log has no battery records"), std::string::npos);
+    std::vector<std::string> ids;
+    for (const Figure& fig : figures(html)) ids.push_back(fig.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"sequence_numbers", "power_auxiliary", "battery_voltage"}));
+
+    Collector none_in_range;
+    Feed g(none_in_range);
+    g.record(1, 7, 19, 6);
+    g.power(0, {});  // every report out of range: all cells -100
+    charts = make_charts(none_in_range);
+    html = page_of(none_in_range, charts, false);
+    EXPECT_NE(html.find("<p class=\"none\">The 1 primary reported-power records report no candidate and opportunity "
+                        "in range.</p>"),
+              std::string::npos);
+}
+
 TEST(Page, EmptyLogHasNoCharts) {
     Collector c;
     c.begin_file("empty.kel", 0);
