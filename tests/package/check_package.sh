@@ -42,38 +42,28 @@ check_kel_runs "$work/stage/usr/bin/kel"
 check_report_runs "$work/stage/usr/bin/kel-report"
 pass "install tree holds $kel_files$([ "$with_pelorin" = yes ] && echo " $pelorin_files")"
 
-# ---- the manual page: renders with no warning, has its sections and every option
-page="$work/stage/usr/share/man/man1/kel.1.gz"
-MANWIDTH=80 man -l "$page" >"$work/man.txt" 2>"$work/man.err" || fail "man -l failed: $(cat "$work/man.err")"
-[ ! -s "$work/man.err" ] || fail "man -l warned: $(cat "$work/man.err")"
-zcat "$page" | groff -man -ww -z -Tutf8 2>"$work/groff.err"
-[ ! -s "$work/groff.err" ] || fail "groff warned: $(cat "$work/groff.err")"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
-    grep -q "^$section\$" "$work/man.txt" || fail "manual page: no $section section"
-done
-for option in -ver -i -o -ini -header -bodyNp -p -sort -t -pmpOnly -pm1Only -blog -h -debug -list -ism; do
-    grep -Eq -- "^ +([^ ]+, )?$option( |,|\$)" "$work/man.txt" || fail "manual page: option $option not described"
-done
-for status in 0 255 254 253 251; do
-    grep -Eq "^ +$status( |\$)" "$work/man.txt" || fail "manual page: exit status $status not described"
-done
-pass "manual page renders, with every option and exit status"
-
-page="$work/stage/usr/share/man/man1/kel-report.1.gz"
-MANWIDTH=80 man -l "$page" >"$work/man.txt" 2>"$work/man.err" || fail "man -l failed: $(cat "$work/man.err")"
-[ ! -s "$work/man.err" ] || fail "man -l warned: $(cat "$work/man.err")"
-zcat "$page" | groff -man -ww -z -Tutf8 2>"$work/groff.err"
-[ ! -s "$work/groff.err" ] || fail "groff warned: $(cat "$work/groff.err")"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
-    grep -q "^$section\$" "$work/man.txt" || fail "kel-report manual page: no $section section"
-done
-for option in -ini -sort -o --csv -h; do
-    grep -Eq -- "^ +$option( |,|\$)" "$work/man.txt" || fail "kel-report manual page: option $option not described"
-done
-for status in 0 255 254 253 252; do
-    grep -Eq "^ +$status( |\$)" "$work/man.txt" || fail "kel-report manual page: exit status $status not described"
-done
-pass "kel-report manual page renders, with every option and exit status"
+# ---- the manual pages: render with no warning, have their sections and every option and status
+# check_manpage NAME "OPTION..." "STATUS..."
+check_manpage() {
+    page="$work/stage/usr/share/man/man1/$1.1.gz"
+    MANWIDTH=80 man -l "$page" >"$work/man.txt" 2>"$work/man.err" || fail "man -l $1 failed: $(cat "$work/man.err")"
+    [ ! -s "$work/man.err" ] || fail "man -l $1 warned: $(cat "$work/man.err")"
+    zcat "$page" | groff -man -ww -z -Tutf8 2>"$work/groff.err"
+    [ ! -s "$work/groff.err" ] || fail "groff $1 warned: $(cat "$work/groff.err")"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
+        grep -q "^$section\$" "$work/man.txt" || fail "$1 manual page: no $section section"
+    done
+    for option in $2; do
+        grep -Eq -- "^ +([^ ]+, )?$option( |,|\$)" "$work/man.txt" || fail "$1 manual page: option $option not described"
+    done
+    for status in $3; do
+        grep -Eq "^ +$status( |\$)" "$work/man.txt" || fail "$1 manual page: exit status $status not described"
+    done
+    pass "$1 manual page renders, with every option and exit status"
+}
+check_manpage kel "-ver -i -o -ini -header -bodyNp -p -sort -t -pmpOnly -pm1Only -blog -h -debug -list -ism" \
+    "0 255 254 253 251"
+check_manpage kel-report "-ini -sort -o --csv -h" "0 255 254 253 252"
 
 # ---- the Debian package
 set -- "$build"/kel_*.deb

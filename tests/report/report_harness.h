@@ -1,14 +1,9 @@
 // Shared helpers of the report tests: hook events made by hand, and a scratch directory.
 #pragma once
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,38 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "collector.h"
+#include "kel_run.h"
 
 namespace report_test {
 
 using namespace kel_report;
 
-inline std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A fresh directory per test, removed afterwards.
-class Scratch {
-public:
-    Scratch() {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (auto& c : name) if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() / ("kel_report_test_" + std::to_string(::getpid())) / name;
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-        std::filesystem::remove(dir_.parent_path(), ignored);
-    }
-    std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
+using kel_test::read_file;
+using kel_test::ScratchDir;
 
 // Hook events, built field by field as the core would hand them on.
 struct Feed {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "logbuild.h"
 #include "report_harness.h"
 
 using namespace report_test;
@@ -19,7 +18,7 @@ struct Run {
     std::string out, err;
 };
 
-Run run(const Scratch& dir, const std::string& args, const std::string& env = "") {
+Run run(const ScratchDir& dir, const std::string& args, const std::string& env = "") {
     std::string cmd = "cd '" + dir.path().string() + "' && " + env + " " + KEL_REPORT_BINARY + " " + args +
                       " >stdout.txt 2>stderr.txt";
     int rc = std::system(cmd.c_str());
@@ -40,12 +39,8 @@ const std::string USAGE =
     "         --csv dir      Also write every series as CSV files into dir\n"
     "         -h             Print out usage information\n";
 
-void write_log(const Scratch& dir, const std::string& name, const std::string& text) {
-    std::vector<uint8_t> log;
-    std::string error;
-    ASSERT_TRUE(build_log(text, log, error)) << error;
-    std::ofstream out(dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(log.data()), static_cast<std::streamsize>(log.size()));
+void write_log(const ScratchDir& dir, const std::string& name, const std::string& text) {
+    kel_test::write_bytes(dir / name, kel_test::log_from_text(text));
 }
 
 struct CliCase {
@@ -59,7 +54,7 @@ class CommandLine : public testing::TestWithParam<CliCase> {};
 
 TEST_P(CommandLine, KelMessagesAndStatuses) {
     const auto& c = GetParam();
-    Scratch dir;
+    ScratchDir dir;
     write_log(dir, "good.kel", "record 1 35 1");
     auto r = run(dir, c.args);
     EXPECT_EQ(r.status, c.status);
@@ -95,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Records framed by the reader: garbage between them is counted, the sequence chart has a point per
 // record.
 TEST(Report, PageOfALogReadFromFile) {
-    Scratch dir;
+    ScratchDir dir;
     write_log(dir, "in.kel",
               "record 5 35 1\n"
               "raw 12 34 56 00 ff ff\n"
@@ -123,7 +118,7 @@ TEST(Report, PageOfALogReadFromFile) {
 }
 
 TEST(Report, WithoutGnuplotThePageSaysSoAndTheStatusTells) {
-    Scratch dir;
+    ScratchDir dir;
     write_log(dir, "in.kel", "record 5 35 1");
     auto r = run(dir, "in.kel", "PATH=/nonexistent");
     EXPECT_EQ(r.status, 252);

@@ -16,7 +16,7 @@ std::string power_row(const std::string& start, int cand, int opp, int value) {
 }
 
 TEST(Csv, EverySeriesAndTheTables) {
-    Scratch dir;
+    ScratchDir dir;
     Collector c;
     CsvSink csv;
     std::string failed;
@@ -73,7 +73,7 @@ TEST(Csv, EverySeriesAndTheTables) {
 }
 
 TEST(Csv, UnwritableDirectoryIsNamed) {
-    Scratch dir;
+    ScratchDir dir;
     {
         std::ofstream blocker(dir / "file");  // a file where the directory should be
     }

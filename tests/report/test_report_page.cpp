@@ -2,7 +2,9 @@
 // gnuplot with one marker per point, in the page as written and in a browser.
 #include <sys/wait.h>
 
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,17 @@ TEST(Page, EveryChartDrawsItsPoints) {
         EXPECT_TRUE(figs[i].has_plot) << figs[i].id;
         EXPECT_EQ(figs[i].drawn, figs[i].declared) << figs[i].id;
     }
+    // Every chart's definitions have ids of their own: no id appears twice in the page.
+    std::set<std::string> ids;
+    for (const char* mark : {" id=\"", " id='"}) {
+        const size_t len = std::strlen(mark);
+        for (size_t at = html.find(mark); at != std::string::npos; at = html.find(mark, at + 1)) {
+            size_t start = at + len;
+            std::string id = html.substr(start, html.find(mark[len - 1], start) - start);
+            EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
+        }
+    }
+    EXPECT_GT(ids.size(), 100u);
     // Self-contained: nothing is fetched from elsewhere.
     EXPECT_EQ(html.find(" src="), std::string::npos);
     EXPECT_EQ(html.find("<link"), std::string::npos);
@@ -126,7 +139,7 @@ TEST(Page, OpensInABrowserWithoutConsoleErrors) {
     if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium is not installed (./setup.sh test)";
-    Scratch dir;
+    ScratchDir dir;
     Collector c;
     auto expected = feed_demo(c);
     auto charts = make_charts(c);

@@ -1,8 +1,6 @@
 // The bundled sample carries data for every chart of a report: system time, link quality, primary
 // and auxiliary power reports, battery rows and identity, a sequence gap and late records. Checked
 // through kel's own side outputs.
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdlib>
 
@@ -14,12 +12,12 @@ using namespace report_test;
 
 namespace {
 
-std::string kel_output(const Scratch& dir, const std::string& args) {
-    std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + KEL_BINARY + " -i '" + KEL_SOURCE_DIR +
-                      "/examples/sample.kel' " + args + " >stdout.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
-    return read_file(dir / "stdout.txt");
+// kel's standard output for the sample; times as in a zone without daylight-saving time.
+std::string kel_output(const ScratchDir& dir, const std::string& args) {
+    ::setenv("TZ", "UTC", 1);
+    auto r = dir.run("-i '" + std::string(KEL_SOURCE_DIR) + "/examples/sample.kel' " + args);
+    EXPECT_EQ(r.status, 0);
+    return r.out;
 }
 
 // A plot row: system time, predicted propagation delay, then 8 x 14 cells, -100 where none reported.
@@ -35,19 +33,17 @@ std::string plot_row(const char* start, std::initializer_list<std::array<int, 3>
 }
 
 TEST(Sample, PowerRowsOfBothTypes) {
-    Scratch dir;
+    ScratchDir dir;
     // The system time of record 111 (1000000) and the propagation delay of record 113 (7000) stand
     // in every row; the primary records 116 and 117, the auxiliary 118.
     EXPECT_EQ(kel_output(dir, "-pm1Only"),
-              "INI file 'kel.ini' does not exist, parsing ALL\n" +
-                  plot_row("1000000\t7000", {{0, 0, -60}, {2, 5, -80}, {7, 13, -95}}) +
+              kel_test::NO_INI + plot_row("1000000\t7000", {{0, 0, -60}, {2, 5, -80}, {7, 13, -95}}) +
                   plot_row("1000000\t7000", {{0, 1, -55}, {3, 6, -75}}));
-    EXPECT_EQ(kel_output(dir, "-pmpOnly"), "INI file 'kel.ini' does not exist, parsing ALL\n" +
-                                               plot_row("1000000\t7000", {{1, 3, -70}, {4, 8, -50}}));
+    EXPECT_EQ(kel_output(dir, "-pmpOnly"), kel_test::NO_INI + plot_row("1000000\t7000", {{1, 3, -70}, {4, 8, -50}}));
 }
 
 TEST(Sample, BatteryRowsAndIdentity) {
-    Scratch dir;
+    ScratchDir dir;
     kel_output(dir, "-o /dev/null -blog battery.csv");
     // Every row carries the time of record 119: 1000100 frames of 90 ms after 1 June 1996 is
     // 90009 s, one day, one hour and nine seconds.
@@ -63,9 +59,9 @@ TEST(Sample, BatteryRowsAndIdentity) {
 }
 
 TEST(Sample, LinkQualityLines) {
-    Scratch dir;
-    std::string text = kel_output(dir, "-o out.txt");
-    text = read_file(dir / "out.txt");
+    ScratchDir dir;
+    kel_output(dir, "-o out.txt");
+    std::string text = read_file(dir / "out.txt");
     // 32768 / 16384 = 2: 3.0103 dB, printed less its 3 dB offset; 32768 / 8192 = 4: 6.0206 dB;
     // 32768 / 1024 = 32: 15.0515 dB (the last digits depend on the rounding of a 32-bit float).
     EXPECT_NE(text.find("    sqe =  16384 [0.010300 dB Eb/N0]\n"), std::string::npos);
