@@ -5,6 +5,10 @@
 
 namespace kel_report {
 
+// Whether read_log runs kel's decoders (and so calls the battery, power, link-quality and
+// system-time hooks) or only frames the records.
+constexpr bool DRIVE_RUNS_DECODERS = false;
+
 struct DriveOptions {
     const char* ini_file = "kel.ini";  // the INI filter, as kel's -ini
     bool sort = false;                 // -sort
