@@ -1,8 +1,11 @@
 // Shared helpers of the report tests: hook events made by hand, and a scratch directory.
 #pragma once
 
+#include <sys/wait.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -122,6 +125,32 @@ inline std::vector<Figure> figures(const std::string& html) {
         out.push_back(f);
     }
     return out;
+}
+
+// Every chart of the page, in order, with the points it should have, declared and drawn.
+inline void expect_figures(const std::string& html, const std::vector<std::pair<std::string, size_t>>& expected) {
+    auto figs = figures(html);
+    ASSERT_EQ(figs.size(), expected.size());
+    for (size_t i = 0; i < figs.size(); ++i) {
+        EXPECT_EQ(figs[i].id, expected[i].first);
+        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
+        EXPECT_EQ(figs[i].drawn, expected[i].second) << figs[i].id;
+    }
+}
+
+inline bool have_chromium() { return std::system("command -v chromium >/dev/null 2>&1") == 0; }
+
+// The DOM headless Chromium builds from a page file, checked to have logged no console message.
+inline std::string browser_dom(const ScratchDir& dir, const std::string& page) {
+    std::string cmd = "chromium --headless --no-sandbox --disable-gpu --enable-logging=stderr --v=0 --user-data-dir='" +
+                      (dir / "profile").string() + "' --dump-dom 'file://" + page + "' >'" +
+                      (dir / "dom.html").string() + "' 2>'" + (dir / "log.txt").string() + "'";
+    int rc = std::system(cmd.c_str());
+    std::string log = read_file(dir / "log.txt");
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << log;
+    EXPECT_EQ(log.find("CONSOLE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
+    return read_file(dir / "dom.html");
 }
 
 // A made-up collection with data in every chart, and the points each chart draws:

@@ -107,14 +107,7 @@ TEST(Page, EveryChartDrawsItsPoints) {
     auto expected = feed_demo(c);
     auto charts = make_charts(c);
     std::string html = page_of(c, charts, true);
-    auto figs = figures(html);
-    ASSERT_EQ(figs.size(), expected.size());
-    for (size_t i = 0; i < figs.size(); ++i) {
-        EXPECT_EQ(figs[i].id, expected[i].first);
-        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
-        EXPECT_TRUE(figs[i].has_plot) << figs[i].id;
-        EXPECT_EQ(figs[i].drawn, figs[i].declared) << figs[i].id;
-    }
+    expect_figures(html, expected);
     // Every chart's definitions have ids of their own: no id appears twice in the page.
     std::set<std::string> ids;
     for (const char* mark : {" id=\"", " id='"}) {
@@ -137,8 +130,7 @@ TEST(Page, EveryChartDrawsItsPoints) {
 // with its points. The page is kept in the build directory (docs/kel-report.png is a screenshot of it).
 TEST(Page, OpensInABrowserWithoutConsoleErrors) {
     if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
-    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "chromium is not installed (./setup.sh test)";
+    if (!have_chromium()) GTEST_SKIP() << "chromium is not installed (./setup.sh test)";
     ScratchDir dir;
     Collector c;
     auto expected = feed_demo(c);
@@ -148,21 +140,7 @@ TEST(Page, OpensInABrowserWithoutConsoleErrors) {
         std::ofstream out(page, std::ios::binary);
         out << page_of(c, charts, true);
     }
-    std::string cmd = "chromium --headless --no-sandbox --disable-gpu --enable-logging=stderr --v=0 "
-                      "--user-data-dir='" + (dir / "profile").string() + "' --dump-dom 'file://" + page + "' >'" +
-                      (dir / "dom.html").string() + "' 2>'" + (dir / "log.txt").string() + "'";
-    int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(dir / "log.txt");
-    std::string log = read_file(dir / "log.txt");
-    EXPECT_EQ(log.find("CONSOLE"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Uncaught"), std::string::npos) << log;
-    auto figs = figures(read_file(dir / "dom.html"));
-    ASSERT_EQ(figs.size(), expected.size());
-    for (size_t i = 0; i < figs.size(); ++i) {
-        EXPECT_EQ(figs[i].id, expected[i].first);
-        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
-        EXPECT_EQ(figs[i].drawn, expected[i].second) << figs[i].id;
-    }
+    expect_figures(browser_dom(dir, page), expected);
 }
 
 }  // namespace

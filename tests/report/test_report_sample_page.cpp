@@ -14,25 +14,16 @@ using namespace report_test;
 
 namespace {
 
-// kel-report on the sample, then the DOM Chromium builds from the page; empty when a tool is missing.
+// kel-report on the sample, then the DOM Chromium builds from the page.
 std::string sample_dom(const ScratchDir& dir) {
     std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + KEL_REPORT_BINARY + " -o sample.html '" +
                       KEL_SOURCE_DIR + "/examples/sample.kel' >report.txt 2>&1";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(dir / "report.txt");
-    cmd = "chromium --headless --no-sandbox --disable-gpu --enable-logging=stderr --v=0 --user-data-dir='" +
-          (dir / "profile").string() + "' --dump-dom 'file://" + (dir / "sample.html").string() + "' >'" +
-          (dir / "dom.html").string() + "' 2>'" + (dir / "log.txt").string() + "'";
-    rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(dir / "log.txt");
-    std::string log = read_file(dir / "log.txt");
-    EXPECT_EQ(log.find("CONSOLE"), std::string::npos) << log;
-    return read_file(dir / "dom.html");
+    return browser_dom(dir, (dir / "sample.html").string());
 }
 
-bool tools_missing() {
-    return find_gnuplot().empty() || std::system("command -v chromium >/dev/null 2>&1") != 0;
-}
+bool tools_missing() { return find_gnuplot().empty() || !have_chromium(); }
 
 // 24 records, 6 garbage bytes; interface 210 unknown, primitives 1/3 and 35/200 unknown; 115 never
 // comes, 117 comes after 118, 99 after 110.
@@ -68,13 +59,7 @@ TEST(SampleReport, EveryChartHasItsPoints) {
         {"sequence_numbers", 24}, {"link_quality_eb_n0", 3}, {"power_primary", 5},   {"power_auxiliary", 2},
         {"battery_voltage", 3},   {"battery_current", 2},    {"battery_temperature", 2}, {"battery_charge", 2},
         {"battery_state", 2}};
-    auto figs = figures(dom);
-    ASSERT_EQ(figs.size(), expected.size());
-    for (size_t i = 0; i < figs.size(); ++i) {
-        EXPECT_EQ(figs[i].id, expected[i].first);
-        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
-        EXPECT_EQ(figs[i].drawn, expected[i].second) << figs[i].id;
-    }
+    expect_figures(dom, expected);
 }
 
 }  // namespace
