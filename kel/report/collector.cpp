@@ -1,6 +1,7 @@
 // Collection of the report: summary counts, sequence tracking and the series behind the charts.
 #include "collector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,7 +25,19 @@ void Collector::begin_file(const std::string& name, uint64_t size) {
     files.back().name = name;
     files.back().size = size;
     have_seq = false;  // a new file starts its own numbering
-    seq_skipped.reset();
+    seq_skipped.clear_all();
+}
+
+void SequenceMarks::mark_run(uint16_t first, uint16_t end) {
+    uint32_t n = first;
+    const uint32_t stop = end < first ? end + 65536u : end;  // the run wraps past 65535
+    while (n < stop) {
+        const uint32_t at = n & 0xFFFF;
+        const uint32_t in_word = std::min<uint32_t>(64 - (at & 63), stop - n);
+        const uint64_t bits = in_word == 64 ? ~uint64_t{0} : ((uint64_t{1} << in_word) - 1) << (at & 63);
+        words_[at >> 6] |= bits;
+        n += in_word;
+    }
 }
 
 void Collector::on_record(const RecordSeen& rec) {
@@ -51,17 +64,14 @@ void Collector::on_record(const RecordSeen& rec) {
             if (step > 1) {
                 ++f.seq_gaps;
                 f.seq_missing += step - 1u;
-                for (uint16_t n = static_cast<uint16_t>(high_seq + 1); n != rec.seq_num; ++n) seq_skipped.set(n);
+                seq_skipped.mark_run(static_cast<uint16_t>(high_seq + 1), rec.seq_num);
             }
             // A number reached again after a whole turn of the counter stays counted for that turn.
-            seq_skipped.reset(rec.seq_num);
+            seq_skipped.take(rec.seq_num);
             high_seq = rec.seq_num;
         } else {
             ++f.seq_late;
-            if (seq_skipped.test(rec.seq_num)) {  // it was not missing, only late
-                seq_skipped.reset(rec.seq_num);
-                --f.seq_missing;
-            }
+            if (seq_skipped.take(rec.seq_num)) --f.seq_missing;  // it was not missing, only late
         }
     } else {
         have_seq = true;

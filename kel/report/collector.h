@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +31,26 @@ struct FileSummary {
     bool have_time = false;          // a system-time record was seen
     uint32_t first_time = 0, last_time = 0;
     std::string first_time_string, last_time_string;
+};
+
+// One mark per sequence number; a run of marks is set a word at a time, so that a log of random
+// numbers costs at most a thousand words per record.
+class SequenceMarks {
+public:
+    void clear_all() { words_.fill(0); }
+    // Marks first, first + 1, ... up to but not including end, across the wrap from 65535 to 0.
+    void mark_run(uint16_t first, uint16_t end);
+    // Whether n was marked; the mark is taken off.
+    bool take(uint16_t n) {
+        uint64_t& w = words_[n >> 6];
+        const uint64_t bit = uint64_t{1} << (n & 63);
+        const bool was = (w & bit) != 0;
+        w &= ~bit;
+        return was;
+    }
+
+private:
+    std::array<uint64_t, 1024> words_{};
 };
 
 struct Counts {
@@ -67,7 +86,7 @@ struct Collector {
     // Sequence tracking of the current file.
     bool have_seq = false;
     uint16_t high_seq = 0;
-    std::bitset<65536> seq_skipped;  // numbers passed over by a jump and not seen since
+    SequenceMarks seq_skipped;  // numbers passed over by a jump and not seen since
 
     void begin_file(const std::string& name, uint64_t size);
     FileSummary& file() { return files.back(); }

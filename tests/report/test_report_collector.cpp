@@ -109,6 +109,27 @@ TEST(Collector, SkippedNumberReachedAgainAfterAWholeTurn) {
     EXPECT_EQ(s.seq_repeated, 0u);
 }
 
+// Runs of marks over word boundaries and over the wrap from 65535 to 0.
+TEST(SequenceMarks, RunsAcrossWordsAndTheWrap) {
+    SequenceMarks m;
+    m.mark_run(60, 200);
+    m.mark_run(65530, 5);
+    for (uint16_t n : {60, 63, 64, 127, 128, 199, 65530, 65535, 0, 4}) EXPECT_TRUE(m.take(n)) << n;
+    for (uint16_t n : {59, 200, 65529, 5, 60}) EXPECT_FALSE(m.take(n)) << n;  // 60 was taken above
+}
+
+TEST(Collector, GapOverTheWrap) {
+    Collector c;
+    Feed f(c);
+    c.begin_file("wrap.kel", 0);
+    f.record(65530, CBSMS, 1, 0);
+    f.record(3, CBSMS, 1, 0);  // passes over 65531-65535, 0, 1, 2
+    f.record(0, CBSMS, 1, 0);  // late
+    EXPECT_EQ(c.files[0].seq_gaps, 1u);
+    EXPECT_EQ(c.files[0].seq_missing, 7u);
+    EXPECT_EQ(c.files[0].seq_late, 1u);
+}
+
 TEST(Collector, SystemTimeSpan) {
     Collector c;
     Feed f(c);
