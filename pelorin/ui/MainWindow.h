@@ -68,6 +68,8 @@ public:
     bool upgrading() const { return upgrading_; }
     // A check or an upgrade is under way on the worker thread.
     bool busy() const { return busy_; }
+    // The job of the last check or upgrade; look at it only while busy() is false.
+    const UpgradeJob* job() const { return job_.get(); }
     // Progress and outcome on standard error (unattended runs on a terminal without a display).
     void set_terminal_report(bool on) { terminal_report_ = on; }
 

@@ -84,11 +84,14 @@ JobOutcome UpgradeJob::check(int rate) {
     // hardware row and sector table.
     if (run_->active) {
         log_format(hooks_.log, "*** Can't check connection to phone whilst programming ***\r\n");
-        return outcome_of(JobCode::Failed);
+        JobOutcome busy = outcome_of(JobCode::Failed);
+        busy.connection = ConnResult::CONN_BUSY;
+        return busy;
     }
     run_->port_held = false;  // the check closes a port a finished upgrade still held
     const ConnResult result = check_connection(port_, rate, hooks_.log, *found_);
     JobOutcome out = outcome_of(job_code_for(result));
+    out.connection = result;
     out.link = found_->link;
     out.port_error = found_->port_error;
     out.port_reason = found_->port_reason;

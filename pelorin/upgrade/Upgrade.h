@@ -40,6 +40,7 @@ enum class JobCode : int {
 struct JobOutcome {
     JobCode code = JobCode::Ok;
     bool running = false;       // start and step: the programming goes on
+    ConnResult connection = ConnResult::CONN_OK;  // check and start: what the connection check said
     LinkStatus link;            // the exchange that failed, where one did
     PortError port_error = PortError::None;  // the port would not open
     std::string port_reason;    // the system's reason for that ("Permission denied")

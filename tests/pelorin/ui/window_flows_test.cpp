@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int PORT = 7;
+constexpr int PORT = 7;  // the device named with -d stands behind this port
 
 bool all_enabled(const MainWindow& w) {
     return w.port_list()->isEnabled() && w.upgrade_button()->isEnabled() && w.check_button()->isEnabled() &&
@@ -70,10 +70,8 @@ private slots:
         scratch = std::make_unique<ScratchDir>();
     }
     void cleanup() {
-        if (upgrade_active()) end_upgrade();
         if (sim) sim_stop(*sim);
         sim.reset();
-        port_set_device(PORT, "");
         scratch.reset();
     }
 
@@ -93,6 +91,7 @@ private slots:
         w.show();
         w.exit_button()->setFocus();
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{message});
         QVERIFY(all_enabled(w));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.check_button()));
@@ -107,12 +106,12 @@ private slots:
         MainWindow w(settings_for(config));
         QVERIFY(sim);
         w.on_upgrade();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{message});
         QVERIFY(!w.upgrading());
-        QVERIFY(!upgrade_active());
+        QVERIFY(!w.job()->active());  // nothing started
         QVERIFY(all_enabled(w));
         QCOMPARE(w.progress_bar()->text(), QString(" "));
-        QVERIFY(!w.on_idle());  // no upgrade to advance
     }
 
     // While a check runs everything is disabled, Exit too; while an Upgrade checks, Exit stays
@@ -134,7 +133,9 @@ private slots:
         QVERIFY(sim);
         window = &w;
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         w.on_upgrade();
+        QVERIFY(wait_until_done(w));
         window = nullptr;
         QCOMPARE(recorded_boxes().messages, QStringList({"Programmer does not support this phone hardware version",
                                                          "Programmer does not support this phone hardware version"}));
@@ -154,9 +155,10 @@ private slots:
         QTRY_COMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
         recorded_boxes().messages.clear();
         w.on_upgrade();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
         QVERIFY(w.upgrading());
-        QVERIFY(upgrade_active());
+        QVERIFY(w.busy());
     }
 
     // Unattended, that outcome ends the run with exit code 4 before the phone is touched.
@@ -172,41 +174,48 @@ private slots:
         QCOMPARE(w.exit_code(), 4);
         QCOMPARE(recorded_boxes().messages, QStringList{});
         QCOMPARE(sim_bytes_received(*sim), 0L);
-        QVERIFY(!upgrade_active());
+        QVERIFY(w.job() == nullptr || !w.job()->active());
     }
 
-    // A whole upgrade from the window (waits out the real erase times: about a minute).
+    // A whole upgrade from the window (waits out the real erase times: about a minute). A timer
+    // on the window's thread ticks every 10 ms throughout: the longest gap between two ticks
+    // shows how long the window could not repaint or answer input.
     void whole_upgrade_shows_percentages_then_success() {
         MainWindow w(settings_for(in_boot_loader(8)));
         QVERIFY(sim);
-        w.on_upgrade();
-        QVERIFY(w.upgrading());
-        QCOMPARE(w.progress_bar()->caption(), QString("0%"));
-        QStringList captions{"0%"};
+        w.show();
+        QStringList captions;
         int last_percent = 0;
         bool rising = true;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-        while (w.upgrading() && std::chrono::steady_clock::now() < end) {
-            const bool more = w.on_idle();
-            if (!w.upgrading()) {
-                QVERIFY(!more);
-                break;
-            }
-            QVERIFY(more);
+        QElapsedTimer since_tick;
+        qint64 longest_gap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&] {
+            longest_gap = std::max(longest_gap, since_tick.restart());
             const QString caption = w.progress_bar()->caption();
-            if (caption != captions.last()) {
-                captions << caption;
-                const int percent = caption.chopped(1).toInt();
-                rising = rising && caption.endsWith('%') && percent >= last_percent;
-                last_percent = percent;
-            }
-        }
+            if (!w.upgrading() || (!captions.isEmpty() && caption == captions.last())) return;
+            captions << caption;
+            const int percent = caption.chopped(1).toInt();
+            rising = rising && caption.endsWith('%') && percent >= last_percent;
+            last_percent = percent;
+        });
+        since_tick.start();
+        ticker.start();
+        w.on_upgrade();  // the check, the start and every step happen off this thread
+        QVERIFY(wait_until_upgrading(w));
+        QCOMPARE(w.progress_bar()->caption(), QString("0%"));
+        QVERIFY(wait_until_done(w, 240000));
+        ticker.stop();
         QVERIFY(!w.upgrading());
+        QVERIFY2(!captions.isEmpty() && captions.first() == "0%", qPrintable(captions.join(' ')));
         QVERIFY2(rising, qPrintable(captions.join(' ')));
         QVERIFY2(captions.contains("100%"), qPrintable(captions.join(' ')));
+        QVERIFY2(longest_gap < 100, qPrintable(QString("the window stood still for %1 ms").arg(longest_gap)));
         QCOMPARE(w.progress_bar()->text(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->caption(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->position(), 1000);
+        QVERIFY(!w.log_note()->isVisibleTo(&w));
         QVERIFY(all_enabled(w));
         QCOMPARE(recorded_boxes().messages, QStringList{});
         QCOMPARE(w.exit_code(), 8);  // only an unattended run sets another
@@ -214,7 +223,7 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith("Phone booted.\r\n-----[ Finished Programming ]-----\r\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim_booted(*sim), 2000);  // BOOT gets no reply: let the phone read it
-        QVERIFY(!w.on_idle());
+        QVERIFY(!w.job()->active());
     }
 };
 
