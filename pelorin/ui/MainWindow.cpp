@@ -279,6 +279,7 @@ void MainWindow::start_work(int port, std::function<void(UpgradeJob&)> work) {
         post([this, position, sector, sector_count] {
             if (!upgrading_) return;
             progress_->setPosition(position);
+            if (window_hooks().progress_shown != nullptr) window_hooks().progress_shown(position);
             report_progress(position, sector, sector_count);
         });
     };

@@ -36,6 +36,8 @@ struct WindowHooks {
     void (*message)(QWidget* parent, const QString& text);
     bool (*ask_yes_no)(QWidget* parent, const QString& text);
     bool (*open_url)(const QUrl& url);
+    // Every position the progress bar takes during an upgrade (none by default).
+    void (*progress_shown)(int position) = nullptr;
 };
 WindowHooks& window_hooks();
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr size_t VERSION_LIMIT = 2000;  // longest version string read from an image
+
 int64_t clock_ms() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -322,7 +324,10 @@ JobOutcome UpgradeJob::upgrade(int rate, const FirmwareImage* image) {
     JobOutcome out = check(rate);
     if (!out.ok()) return out;
     const FirmwareImage* chosen = select_image(image);
-    if (chosen == nullptr) return outcome_of(JobCode::BadFirmware);
+    // An image without a readable version is not written: the run ends before the phone is touched.
+    char version[VERSION_LIMIT];
+    if (chosen == nullptr || !image_string_at(*chosen, IMAGE_CP_VERSION_PTR, version, sizeof version))
+        return outcome_of(JobCode::BadFirmware);
     out = start(rate, chosen);
     report_progress();
     while (out.ok() && out.running) out = step();

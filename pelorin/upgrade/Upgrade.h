@@ -114,8 +114,9 @@ public:
     JobOutcome start(int rate, const FirmwareImage* image);
     // One step; running stays set while more steps are to come.
     JobOutcome step();
-    // The whole upgrade: check, image selection, start and every step. image none: the image
-    // for the hardware found.
+    // The whole upgrade, as an unattended run does it: check, image selection (image none: the
+    // image for the hardware found; an image whose version cannot be read ends it with
+    // BadFirmware), start and every step.
     JobOutcome upgrade(int rate, const FirmwareImage* image = nullptr);
 
     // False when no upgrade is active; else position = total sent * 1000 / total bytes.

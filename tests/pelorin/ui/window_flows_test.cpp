@@ -17,6 +17,10 @@
 #include "Upgrade.h"
 #include "ui_test_support.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr int PORT = 7;  // the device named with -d stands behind this port
@@ -155,9 +159,9 @@ private slots:
         QTRY_COMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
         recorded_boxes().messages.clear();
         w.on_upgrade();
-        QVERIFY(wait_until_done(w));
-        QCOMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
-        QVERIFY(w.upgrading());
+        QTRY_COMPARE_WITH_TIMEOUT(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"},
+                                  10000);
+        QVERIFY(wait_until_upgrading(w));
         QVERIFY(w.busy());
     }
 
@@ -179,39 +183,57 @@ private slots:
 
     // A whole upgrade from the window (waits out the real erase times: about a minute). A timer
     // on the window's thread ticks every 10 ms throughout: the longest gap between two ticks
-    // shows how long the window could not repaint or answer input.
+    // shows how long the window could not repaint or answer input. A plain thread ticking beside
+    // it measures how late the machine itself lets threads run, which the budget allows for.
     void whole_upgrade_shows_percentages_then_success() {
         MainWindow w(settings_for(in_boot_loader(8)));
         QVERIFY(sim);
         w.show();
-        QStringList captions;
-        int last_percent = 0;
-        bool rising = true;
+        static QStringList captions;
+        captions.clear();
+        window_hooks().progress_shown = [](int position) {
+            const QString caption = QString("%1%").arg(position / 10);
+            if (captions.isEmpty() || captions.last() != caption) captions << caption;
+        };
         QElapsedTimer since_tick;
         qint64 longest_gap = 0;
         QTimer ticker;
         ticker.setInterval(10);
-        connect(&ticker, &QTimer::timeout, [&] {
-            longest_gap = std::max(longest_gap, since_tick.restart());
-            const QString caption = w.progress_bar()->caption();
-            if (!w.upgrading() || (!captions.isEmpty() && caption == captions.last())) return;
-            captions << caption;
-            const int percent = caption.chopped(1).toInt();
-            rising = rising && caption.endsWith('%') && percent >= last_percent;
-            last_percent = percent;
+        connect(&ticker, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
+        std::atomic<bool> measuring{true};
+        std::atomic<qint64> machine_lateness{0};
+        std::thread control([&] {
+            while (measuring) {
+                const auto t0 = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - t0).count() - 10;
+                if (late > machine_lateness) machine_lateness = late;
+            }
         });
         since_tick.start();
         ticker.start();
         w.on_upgrade();  // the check, the start and every step happen off this thread
-        QVERIFY(wait_until_upgrading(w));
-        QCOMPARE(w.progress_bar()->caption(), QString("0%"));
-        QVERIFY(wait_until_done(w, 240000));
+        const bool started = wait_until_upgrading(w);
+        const QString first_caption = w.progress_bar()->caption();
+        const bool done = wait_until_done(w, 240000);
         ticker.stop();
+        measuring = false;
+        control.join();
+        window_hooks().progress_shown = nullptr;
+        QVERIFY(started && done);
+        QCOMPARE(first_caption, QString("0%"));
         QVERIFY(!w.upgrading());
+        bool rising = true;
+        for (int i = 1; i < captions.size(); ++i)
+            rising = rising && captions[i].chopped(1).toInt() > captions[i - 1].chopped(1).toInt();
         QVERIFY2(!captions.isEmpty() && captions.first() == "0%", qPrintable(captions.join(' ')));
         QVERIFY2(rising, qPrintable(captions.join(' ')));
         QVERIFY2(captions.contains("100%"), qPrintable(captions.join(' ')));
-        QVERIFY2(longest_gap < 100, qPrintable(QString("the window stood still for %1 ms").arg(longest_gap)));
+        QVERIFY2(longest_gap < 100 + machine_lateness,
+                 qPrintable(QString("the window stood still for %1 ms (threads ran up to %2 ms late)")
+                                .arg(longest_gap)
+                                .arg(machine_lateness.load())));
         QCOMPARE(w.progress_bar()->text(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->caption(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->position(), 1000);
