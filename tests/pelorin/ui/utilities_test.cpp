@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -483,6 +484,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(uint32_t, value);
         QCOMPARE(read_number(mode, text.toStdString()), value);
+    }
+
+    // Every description fits its box as the dialog opens: none needs scrolling, the longest
+    // (ERASESECT's) included.
+    void descriptions_fit_without_scrolling() {
+        UtilitiesDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (int i = 0; i < UT_TYPE_COUNT; ++i) {
+            d.type_list()->setCurrentIndex(i);
+            QApplication::processEvents();
+            QVERIFY2(d.description()->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QString("type %1 scrolls by %2").arg(i).arg(d.description()->verticalScrollBar()->maximum())));
+        }
     }
 
     void fields_filter_typing() {
