@@ -503,6 +503,10 @@ void MainWindow::finish(int exit_code) {
 void MainWindow::reject() {
     if (upgrading_ && !window_hooks().ask_yes_no(this, QStringLiteral("An upgrade is in progress.\n\nAre you sure you want to abort?")))
         return;
-    stop_work();  // the upgrade stops where it is
+    // The upgrade stops where it is: the worker ends it after the step under way and closes the
+    // port; a check under way runs to its end, out of sight.
+    cancel_ = true;
+    if (job_) job_->request_stop();
+    upgrading_ = false;
     QDialog::reject();
 }

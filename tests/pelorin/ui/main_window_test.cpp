@@ -188,7 +188,7 @@ private slots:
         recorded_boxes().answer = true;
         w.reject();
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.busy());  // the worker has stopped
+        QVERIFY(wait_until_done(w, 5000));  // the worker stops after the step under way
         QVERIFY(!w.job()->active());
         QVERIFY(!const_cast<UpgradeJob*>(w.job())->port().is_open());
         QCOMPARE(recorded_boxes().messages, QStringList{});
