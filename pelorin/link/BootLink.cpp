@@ -88,21 +88,26 @@ Reply bl_parse_reply(const uint8_t* payload) {
     return reply;
 }
 
+namespace {
+
+struct LinkErrorRow {
+    LinkError error;
+    const char* text;
+};
+constexpr std::array<LinkErrorRow, 6> link_error_names{{
+    {LinkError::None, ""},
+    {LinkError::BadArgument, "bad argument"},
+    {LinkError::ShortWrite, "short write"},
+    {LinkError::TimedOut, "time-out"},
+    {LinkError::NoEcho, "no echo"},
+    {LinkError::BadChecksum, "bad checksum"},
+}};
+
+}  // namespace
+
 const char* link_error_text(LinkError error) {
-    switch (error) {
-    case LinkError::None:
-        return "";
-    case LinkError::BadArgument:
-        return "bad argument";
-    case LinkError::ShortWrite:
-        return "short write";
-    case LinkError::TimedOut:
-        return "time-out";
-    case LinkError::NoEcho:
-        return "no echo";
-    case LinkError::BadChecksum:
-        return "bad checksum";
-    }
+    for (const LinkErrorRow& row : link_error_names)
+        if (row.error == error) return row.text;
     return "";
 }
 

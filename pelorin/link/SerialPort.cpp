@@ -283,34 +283,33 @@ std::string numbered_port_device(int number) {
 
 bool port_rate_supported(int baud) { return find_rate(baud) != nullptr; }
 
+namespace {
+
+struct PortErrorRow {
+    PortError error;
+    const char* text;
+};
+// Texts for failures without a system reason; the others use the system's own words.
+constexpr std::array<PortErrorRow, 13> port_error_names{{
+    {PortError::None, ""},
+    {PortError::NotFound, "No such file or directory"},
+    {PortError::PermissionDenied, "Permission denied"},
+    {PortError::InUse, "in use by another program"},
+    {PortError::NotSerial, "not a serial line"},
+    {PortError::BadRate, "rate not supported"},
+    {PortError::AlreadyOpen, "already open"},
+    {PortError::NotOpen, "not open"},
+    {PortError::BadArgument, "bad argument"},
+    {PortError::TimedOut, "time-out"},
+    {PortError::LineError, "line error"},
+    {PortError::WriteFailed, "write failed"},
+    {PortError::OpenFailed, "cannot be opened"},
+}};
+
+}  // namespace
+
 const char* port_error_text(PortError error) {
-    switch (error) {
-    case PortError::None:
-        return "";
-    case PortError::NotFound:
-        return "No such file or directory";
-    case PortError::PermissionDenied:
-        return "Permission denied";
-    case PortError::InUse:
-        return "in use by another program";
-    case PortError::NotSerial:
-        return "not a serial line";
-    case PortError::BadRate:
-        return "rate not supported";
-    case PortError::AlreadyOpen:
-        return "already open";
-    case PortError::NotOpen:
-        return "not open";
-    case PortError::BadArgument:
-        return "bad argument";
-    case PortError::TimedOut:
-        return "time-out";
-    case PortError::LineError:
-        return "line error";
-    case PortError::WriteFailed:
-        return "write failed";
-    case PortError::OpenFailed:
-        return "cannot be opened";
-    }
+    for (const PortErrorRow& row : port_error_names)
+        if (row.error == error) return row.text;
     return "";
 }

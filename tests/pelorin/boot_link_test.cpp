@@ -28,17 +28,9 @@ std::vector<uint8_t> pattern(size_t n, unsigned seed) {
     return v;
 }
 
-class BootLinkTest : public ::testing::Test {
+class BootLinkTest : public ::testing::Test, protected LinkOnDevice {
 protected:
     std::unique_ptr<HandsetSim> sim;
-    std::unique_ptr<SerialPort> port;
-    std::unique_ptr<BootLink> link;
-
-    void make_port(const std::string& device) {
-        link.reset();
-        port = std::make_unique<SerialPort>(device);
-        link = std::make_unique<BootLink>(*port);
-    }
 
     void start(SimConfig config = {}) {
         config.start_in_boot = true;

@@ -22,17 +22,9 @@ std::string read_text(const std::string& path) {
     return s.str();
 }
 
-class HandsetSimTest : public ::testing::Test {
+class HandsetSimTest : public ::testing::Test, protected LinkOnDevice {
 protected:
     std::unique_ptr<HandsetSim> sim;
-    std::unique_ptr<SerialPort> port;
-    std::unique_ptr<BootLink> link;
-
-    void make_port(const std::string& device) {
-        link.reset();
-        port = std::make_unique<SerialPort>(device);
-        link = std::make_unique<BootLink>(*port);
-    }
 
     void start(const SimConfig& config) {
         sim = start_sim(config);
