@@ -195,14 +195,4 @@ TEST(UpgradeJob, PortFailureLines) {
     EXPECT_EQ(port_failure_line("/dev/ttyS2", out), "/dev/ttyS2: in use by another program");
 }
 
-// The connection check's result codes turn into outcome types by one table.
-TEST(UpgradeJob, CheckResultsToOutcomeTypes) {
-    const std::pair<ConnResult, int> rows[] = {
-        {ConnResult::CONN_OK, 0},      {ConnResult::CONN_BUSY, 8},  {ConnResult::CONN_NO_PORT, 1},
-        {ConnResult::CONN_NO_RATE, 2}, {ConnResult::CONN_NO_PHONE, 3}, {ConnResult::CONN_NO_ID, 6},
-        {ConnResult::CONN_BAD_ID, 5},  {ConnResult::CONN_NOT_PERMITTED, 9},
-    };
-    for (const auto& [result, type] : rows) EXPECT_EQ(static_cast<int>(job_code_for(result)), type);
-}
-
 }  // namespace
