@@ -80,7 +80,7 @@ std::string flash_usage() {
            "  -h, --help     this text\n"
            "\n"
            "Exit status: 0 when every handset was upgraded, else the outcome code of the first one\n"
-           "that failed (in command-line order); 8 for a command-line error.\n";
+           "that failed (in command-line order); 8 for a command-line error or a log that cannot be written.\n";
 }
 
 bool parse_flash_arguments(const std::vector<std::string>& args, FlashSettings& settings, std::string& error) {

@@ -202,6 +202,9 @@ TEST(FlashProgram, HelpAndCommandLineErrors) {
               "pelorin-flash: Baud rate 1000 is not supported (9600, 19200, 38400, 57600, 115200, 230400, 460800 or "
               "921600)\n");
     EXPECT_EQ(run.out, "");
+    run = run_flash("-L " + dir.file("no-such-folder") + " 1", dir);
+    EXPECT_EQ(run.status, 8);
+    EXPECT_EQ(run.err, "pelorin-flash: cannot write " + dir.file("no-such-folder") + "/COM1.log: No such file or directory\n");
 }
 
 }  // namespace
