@@ -59,11 +59,23 @@ struct Display {
         drawn = true;
         std::fflush(out);
     }
-    void plain(const std::string& line) {
+    // A line of its own. On a terminal it waits below the block until every handset has ended:
+    // written now, it would be taken into the block at the next redraw.
+    void plain(size_t i, const std::string& line) {
         std::lock_guard<std::mutex> lock(mutex);
+        if (terminal) {
+            after[i].push_back(line);  // shown in command-line order
+            return;
+        }
         std::fprintf(out, "%s\n", line.c_str());
         std::fflush(out);
     }
+    void finish() {
+        for (const std::vector<std::string>& lines_of_one : after)
+            for (const std::string& line : lines_of_one) std::fprintf(out, "%s\n", line.c_str());
+        std::fflush(out);
+    }
+    std::vector<std::vector<std::string>> after;
 };
 
 }  // namespace
@@ -173,6 +185,7 @@ std::vector<FlashResult> flash_all(const FlashSettings& settings, std::FILE* pro
     display.terminal = terminal;
     display.lines.assign(n, {});
     display.last_sector.assign(n, 0);
+    display.after.assign(n, {});
     for (size_t i = 0; i < n; ++i) display.set(i, short_name(settings.targets[i]) + ": checking the connection");
 
     std::vector<std::thread> threads;
@@ -196,7 +209,7 @@ std::vector<FlashResult> flash_all(const FlashSettings& settings, std::FILE* pro
                     display.set(i, line);
                 } else if (sector != display.last_sector[i]) {
                     display.last_sector[i] = sector;  // only this thread writes its own entry
-                    display.plain(line);
+                    display.plain(i, line);
                 }
             };
             UpgradeJob job(target.device, hooks);
@@ -209,10 +222,11 @@ std::vector<FlashResult> flash_all(const FlashSettings& settings, std::FILE* pro
             if (!results[i].outcome.link && !results[i].outcome.ok())
                 end += " (" + link_status_text(results[i].outcome.link) + ")";
             if (terminal) display.set(i, end);
-            else display.plain(end);
-            if (!port_line.empty()) display.plain(port_line);
+            else display.plain(i, end);
+            if (!port_line.empty()) display.plain(i, port_line);
         });
     }
     for (std::thread& t : threads) t.join();
+    display.finish();
     return results;
 }

@@ -2,7 +2,9 @@
 // three at once with one of them failing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <ostream>
@@ -205,6 +207,42 @@ TEST(FlashProgram, HelpAndCommandLineErrors) {
     run = run_flash("-L " + dir.file("no-such-folder") + " 1", dir);
     EXPECT_EQ(run.status, 8);
     EXPECT_EQ(run.err, "pelorin-flash: cannot write " + dir.file("no-such-folder") + "/COM1.log: No such file or directory\n");
+}
+
+// On a terminal: one line per handset, the block redrawn in place (cursor up by its height), and
+// the lines of their own (a port that would not open) only below the finished block.
+TEST(FlashProgram, TerminalShowsOneLinePerHandset) {
+    TempDir dir;
+    RawPty pty;
+    ASSERT_TRUE(raw_pty_open(pty));
+    const std::string a = dir.file("ttyA"), b = dir.file("ttyB");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(pty.slave, STDERR_FILENO);
+        const int null_out = open("/dev/null", O_WRONLY);
+        dup2(null_out, STDOUT_FILENO);
+        execl(PELORIN_FLASH_BINARY, "pelorin-flash", "-L", dir.path.c_str(), a.c_str(), b.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::string screen;
+    for (std::vector<uint8_t> got = master_read(pty, 65536, 300); !got.empty(); got = master_read(pty, 65536, 300))
+        screen.append(got.begin(), got.end());
+    raw_pty_close(pty);
+    const std::string up = "\x1b[2A";
+    ASSERT_NE(screen.find(up), std::string::npos) << screen;
+    const std::string block_end = "\r\x1b[KttyA: Could not open COM port. Check that no other application is using the port.\n"
+                                  "\r\x1b[KttyB: Could not open COM port. Check that no other application is using the port.\n";
+    const std::string tail = block_end + a + ": No such file or directory\n" + b + ": No such file or directory\n";
+    ASSERT_GE(screen.size(), tail.size());
+    EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail) << screen;
+    EXPECT_EQ(screen.find("No such file"), screen.size() - tail.size() + block_end.size() + a.size() + 2);
+    EXPECT_EQ(screen.rfind("\r\x1b[KttyA: checking the connection\n\r\x1b[K\n", 0), 0u) << screen;
 }
 
 }  // namespace
