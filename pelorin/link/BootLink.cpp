@@ -1,3 +1,4 @@
+// Boot-loader command protocol over one serial port object: framing, group coding, checksums.
 #include "BootLink.h"
 
 #include <algorithm>
@@ -5,8 +6,6 @@
 #include "SerialPort.h"
 
 namespace {
-
-int current_port = PORT_NULL;
 
 void put_be(uint8_t* out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) {
@@ -21,25 +20,7 @@ uint32_t get_be(const uint8_t* in, int bytes) {
     return value;
 }
 
-bool write_group(const uint8_t* payload) {
-    uint8_t wire[BL_GROUP_WIRE];
-    bl_encode_group(payload, wire);
-    return port_write(current_port, wire, BL_GROUP_WIRE);
-}
-
-bool read_group(uint8_t* payload) {
-    uint8_t wire[BL_GROUP_WIRE];
-    if (!port_read(current_port, wire, BL_GROUP_WIRE)) return false;
-    bl_decode_group(wire, payload);  // a wire byte with bit 7 set is taken as if it were clear
-    return true;
-}
-
-const BlCommandRow& command_row(unsigned code) { return *bl_find_command(code); }
-
-// Exchanges without data transfer.
-bool bl_command(unsigned code, const ParamBlock& params, Reply& reply) {
-    return bl_exchange(command_row(code), params, nullptr, 0, nullptr, 0, reply);
-}
+LinkStatus failed(unsigned code, LinkError error) { return LinkStatus{error, code}; }
 
 }  // namespace
 
@@ -107,138 +88,192 @@ Reply bl_parse_reply(const uint8_t* payload) {
     return reply;
 }
 
-bool bl_exchange(const BlCommandRow& command, const ParamBlock& params, const uint8_t* out_data,
-                 uint32_t out_count, uint8_t* in_data, uint32_t in_count, Reply& reply) {
-    // A late or stray byte of an earlier exchange must not be taken for this echo.
-    port_purge_rx(current_port);
-    if (command.code > 0xFF) return false;
-    if ((out_count > 0 && out_data == nullptr) || (in_count > 0 && in_data == nullptr)) return false;
-    // The size field has 24 bits: a larger transfer cannot be announced to the phone.
-    if (out_count > BL_FIELD24_MAX || in_count > BL_FIELD24_MAX) return false;
+namespace {
 
-    const uint8_t code = static_cast<uint8_t>(command.code);
-    if (!port_write(current_port, &code, 1)) return false;
+struct LinkErrorRow {
+    LinkError error;
+    const char* text;
+};
+constexpr std::array<LinkErrorRow, 6> link_error_names{{
+    {LinkError::None, ""},
+    {LinkError::BadArgument, "bad argument"},
+    {LinkError::ShortWrite, "short write"},
+    {LinkError::TimedOut, "time-out"},
+    {LinkError::NoEcho, "no echo"},
+    {LinkError::BadChecksum, "bad checksum"},
+}};
+
+}  // namespace
+
+const char* link_error_text(LinkError error) {
+    for (const LinkErrorRow& row : link_error_names)
+        if (row.error == error) return row.text;
+    return "";
+}
+
+std::string link_status_text(const LinkStatus& status) {
+    if (status) return {};
+    const BlCommandRow* row = bl_find_command(status.command);
+    const std::string name = row != nullptr ? std::string(row->name) : "command " + std::to_string(status.command);
+    return name + ": " + link_error_text(status.error);
+}
+
+LinkStatus BootLink::write_group(unsigned code, const uint8_t* payload) {
+    uint8_t wire[BL_GROUP_WIRE];
+    bl_encode_group(payload, wire);
+    if (!port_->write(wire, BL_GROUP_WIRE)) return failed(code, LinkError::ShortWrite);
+    return {};
+}
+
+LinkStatus BootLink::read_group(unsigned code, uint8_t* payload) {
+    uint8_t wire[BL_GROUP_WIRE];
+    // A line error (the port reopened) is, for the protocol, an answer that never came.
+    if (!port_->read(wire, BL_GROUP_WIRE)) return failed(code, LinkError::TimedOut);
+    bl_decode_group(wire, payload);  // a wire byte with bit 7 set is taken as if it were clear
+    return {};
+}
+
+LinkStatus BootLink::exchange(const BlCommandRow& command, const ParamBlock& params, const uint8_t* out_data,
+                              uint32_t out_count, uint8_t* in_data, uint32_t in_count, Reply& reply) {
+    const unsigned c = command.code;
+    // A late or stray byte of an earlier exchange must not be taken for this echo.
+    port_->purge_rx();
+    if (c > 0xFF) return failed(c, LinkError::BadArgument);
+    if ((out_count > 0 && out_data == nullptr) || (in_count > 0 && in_data == nullptr))
+        return failed(c, LinkError::BadArgument);
+    // The size field has 24 bits: a larger transfer cannot be announced to the phone.
+    if (out_count > BL_FIELD24_MAX || in_count > BL_FIELD24_MAX) return failed(c, LinkError::BadArgument);
+
+    const uint8_t code = static_cast<uint8_t>(c);
+    if (!port_->write(&code, 1)) return failed(c, LinkError::ShortWrite);
 
     if (command.sends_params) {
         const auto bytes = bl_param_bytes(params);
         uint8_t wire[2 * BL_GROUP_WIRE];
         bl_encode_group(&bytes[0], &wire[0]);
         bl_encode_group(&bytes[BL_GROUP_PAYLOAD], &wire[BL_GROUP_WIRE]);
-        if (!port_write(current_port, wire, static_cast<int>(sizeof wire))) return false;
+        if (!port_->write(wire, static_cast<int>(sizeof wire))) return failed(c, LinkError::ShortWrite);
     }
 
     for (uint32_t pos = 0; pos < out_count; pos += BL_GROUP_PAYLOAD) {
         uint8_t payload[BL_GROUP_PAYLOAD] = {};  // the last group is padded with zeros
         std::copy_n(out_data + pos, std::min<uint32_t>(BL_GROUP_PAYLOAD, out_count - pos), payload);
-        if (!write_group(payload)) return false;
+        if (LinkStatus s = write_group(c, payload); !s) return s;
     }
 
     if (command.reads_echo) {
         uint8_t echo = 0;
-        if (!port_read(current_port, &echo, 1) || echo != code) return false;
+        if (!port_->read(&echo, 1)) return failed(c, LinkError::TimedOut);
+        if (echo != code) return failed(c, LinkError::NoEcho);
     }
 
     if (command.reads_reply) {
         uint8_t payload[BL_GROUP_PAYLOAD];
-        if (!read_group(payload)) return false;
+        if (LinkStatus s = read_group(c, payload); !s) return s;
         reply = bl_parse_reply(payload);
     }
 
     for (uint32_t pos = 0; pos < in_count; pos += BL_GROUP_PAYLOAD) {
         uint8_t payload[BL_GROUP_PAYLOAD];
-        if (!read_group(payload)) return false;
+        if (LinkStatus s = read_group(c, payload); !s) return s;
         std::copy_n(payload, std::min<uint32_t>(BL_GROUP_PAYLOAD, in_count - pos), in_data + pos);
     }
-    return true;
+    return {};
 }
 
-void bl_set_port(int port) { current_port = port; }
+// Exchanges without data transfer.
+LinkStatus BootLink::command(unsigned code, const ParamBlock& params, Reply& reply) {
+    return exchange(*bl_find_command(code), params, nullptr, 0, nullptr, 0, reply);
+}
 
-int bl_port() { return current_port; }
-
-bool bl_ping() {
+LinkStatus BootLink::ping() {
     Reply reply;
-    return bl_command(BL_PING, ParamBlock{}, reply);
+    return command(BL_PING, ParamBlock{}, reply);
 }
 
-bool bl_get_id(uint16_t& id) {
+LinkStatus BootLink::get_id(uint16_t& id) {
     Reply reply;
-    if (!bl_command(BL_GETID, ParamBlock{}, reply)) return false;
-    id = reply.id16;
-    return true;
+    const LinkStatus s = command(BL_GETID, ParamBlock{}, reply);
+    if (s) id = reply.id16;
+    return s;
 }
 
-bool bl_write_buff(uint32_t count, uint32_t offset, const uint8_t* data) {
+LinkStatus BootLink::write_buff(uint32_t count, uint32_t offset, const uint8_t* data) {
     // The size field has 24 bits: a larger count would send more groups than the phone expects.
-    if (count > BL_FIELD24_MAX) return false;
+    if (count > BL_FIELD24_MAX) return failed(BL_WRITEBUFF, LinkError::BadArgument);
     ParamBlock params;
     params.size = count;
     params.buff_addr = offset;
     Reply reply;
-    if (!bl_exchange(command_row(BL_WRITEBUFF), params, data, count, nullptr, 0, reply)) return false;
-    return reply.value32 == bl_transfer_checksum(data, count);
+    const LinkStatus s = exchange(*bl_find_command(BL_WRITEBUFF), params, data, count, nullptr, 0, reply);
+    if (!s) return s;
+    if (reply.value32 != bl_transfer_checksum(data, count)) return failed(BL_WRITEBUFF, LinkError::BadChecksum);
+    return {};
 }
 
-bool bl_read_buff(uint32_t count, uint32_t offset, uint8_t* dest) {
-    if (count > BL_FIELD24_MAX) return false;
+LinkStatus BootLink::read_buff(uint32_t count, uint32_t offset, uint8_t* dest) {
+    if (count > BL_FIELD24_MAX) return failed(BL_READBUFF, LinkError::BadArgument);
     ParamBlock params;
     params.size = count;
     params.buff_addr = offset;
     Reply reply;
-    if (!bl_exchange(command_row(BL_READBUFF), params, nullptr, 0, dest, count, reply)) return false;
-    return reply.value32 == bl_transfer_checksum(dest, count);
+    const LinkStatus s = exchange(*bl_find_command(BL_READBUFF), params, nullptr, 0, dest, count, reply);
+    if (!s) return s;
+    if (reply.value32 != bl_transfer_checksum(dest, count)) return failed(BL_READBUFF, LinkError::BadChecksum);
+    return {};
 }
 
-bool bl_clear_buff(unsigned fill) {
+LinkStatus BootLink::clear_buff(unsigned fill) {
     ParamBlock params;
     params.misc = fill & 0xFF;
     Reply reply;
-    return bl_command(BL_CLEARBUFF, params, reply);
+    return command(BL_CLEARBUFF, params, reply);
 }
 
-bool bl_erase_chip() {
+LinkStatus BootLink::erase_chip() {
     ParamBlock params{ERASECHIP_GUARD_SIZE, ERASECHIP_GUARD_BUFF, ERASECHIP_GUARD_FLASH, ERASECHIP_GUARD_MISC};
     Reply reply;
-    return bl_command(BL_ERASECHIP, params, reply);
+    return command(BL_ERASECHIP, params, reply);
 }
 
-bool bl_erase_sect(uint32_t flash_addr) {
+LinkStatus BootLink::erase_sect(uint32_t flash_addr) {
     ParamBlock params{ERASESECT_GUARD_SIZE, ERASESECT_GUARD_BUFF, flash_addr, ERASESECT_GUARD_MISC};
     Reply reply;
-    return bl_command(BL_ERASESECT, params, reply);
+    return command(BL_ERASESECT, params, reply);
 }
 
-bool bl_write_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum) {
+LinkStatus BootLink::write_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum) {
     ParamBlock params{count, offset, flash_addr, WRITESECT_GUARD_MISC};
     Reply reply;
-    if (!bl_command(BL_WRITESECT, params, reply)) return false;
-    checksum = reply.value32;
-    return true;
+    const LinkStatus s = command(BL_WRITESECT, params, reply);
+    if (s) checksum = reply.value32;
+    return s;
 }
 
-bool bl_read_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum) {
+LinkStatus BootLink::read_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum) {
     ParamBlock params{count, offset, flash_addr, 0};
     Reply reply;
-    if (!bl_command(BL_READSECT, params, reply)) return false;
-    checksum = reply.value32;
-    return true;
+    const LinkStatus s = command(BL_READSECT, params, reply);
+    if (s) checksum = reply.value32;
+    return s;
 }
 
-bool bl_boot() {
+LinkStatus BootLink::boot() {
     Reply reply;
-    return bl_command(BL_BOOT, ParamBlock{}, reply);
+    return command(BL_BOOT, ParamBlock{}, reply);
 }
 
-bool bl_send_invalid() {
+LinkStatus BootLink::send_invalid() {
     Reply reply;
-    return bl_command(BL_INVALID, ParamBlock{}, reply);
+    return command(BL_INVALID, ParamBlock{}, reply);
 }
 
-bool bl_read_flash_to_pc(uint8_t* dest, uint32_t flash_addr, uint32_t count) {
-    if (count == 0 || count % BL_READ_CHUNK != 0 || count > BL_FIELD24_MAX || dest == nullptr) return false;
+LinkStatus BootLink::read_flash_to_pc(uint8_t* dest, uint32_t flash_addr, uint32_t count) {
+    if (count == 0 || count % BL_READ_CHUNK != 0 || count > BL_FIELD24_MAX || dest == nullptr)
+        return failed(BL_READSECT, LinkError::BadArgument);
     uint32_t checksum = 0;  // not compared: each READBUFF checks its own piece
-    if (!bl_read_sect(count, 0, flash_addr, checksum)) return false;
+    if (LinkStatus s = read_sect(count, 0, flash_addr, checksum); !s) return s;
     for (uint32_t offset = 0; offset < count; offset += BL_READ_CHUNK)
-        if (!bl_read_buff(BL_READ_CHUNK, offset, dest + offset)) return false;
-    return true;
+        if (LinkStatus s = read_buff(BL_READ_CHUNK, offset, dest + offset); !s) return s;
+    return {};
 }

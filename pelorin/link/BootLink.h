@@ -2,12 +2,13 @@
 // exchanged with the handset's boot loader over the serial link.
 //
 // Everything but the command byte travels 7 payload bytes to 8 wire bytes with bit 7 clear,
-// multi-byte fields big-endian. Operations return success or failure and print nothing.
+// multi-byte fields big-endian. Operations return success or what failed, and print nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Command codes; the command byte is sent raw.
@@ -78,24 +79,60 @@ uint32_t bl_transfer_checksum(const uint8_t* data, size_t count);
 std::array<uint8_t, BL_PARAM_BYTES> bl_param_bytes(const ParamBlock& params);
 Reply bl_parse_reply(const uint8_t* payload);
 
-// The common frame of every exchange: purge receive, command byte, parameter block, data out,
-// echo, reply, data in. out_data/in_data may be null when their counts are 0.
-bool bl_exchange(const BlCommandRow& command, const ParamBlock& params, const uint8_t* out_data,
-                 uint32_t out_count, uint8_t* in_data, uint32_t in_count, Reply& reply);
+// What went wrong in an exchange. Each failing operation names its command and one of these.
+enum class LinkError {
+    None,
+    BadArgument,  // refused before anything was sent (code above 255, size beyond 24 bits...)
+    ShortWrite,   // the port did not take every byte
+    TimedOut,     // fewer bytes than expected arrived within the read time-outs
+    NoEcho,       // the echo byte was not the command code
+    BadChecksum,  // the reply's checksum does not match the data
+};
 
-void bl_set_port(int port);
-int bl_port();
+struct LinkStatus {
+    LinkError error = LinkError::None;
+    unsigned command = 0;  // code of the command that failed
+    explicit operator bool() const { return error == LinkError::None; }
+};
 
-bool bl_ping();
-bool bl_get_id(uint16_t& id);
-bool bl_write_buff(uint32_t count, uint32_t offset, const uint8_t* data);
-bool bl_read_buff(uint32_t count, uint32_t offset, uint8_t* dest);
-bool bl_clear_buff(unsigned fill);
-bool bl_erase_chip();
-bool bl_erase_sect(uint32_t flash_addr);
-bool bl_write_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum);
-bool bl_read_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum);
-bool bl_boot();
-bool bl_send_invalid();
-// count must be a non-zero multiple of 8192: READSECT of it all, then READBUFF in 8192-byte pieces.
-bool bl_read_flash_to_pc(uint8_t* dest, uint32_t flash_addr, uint32_t count);
+// "no echo", "bad checksum", "time-out", "short write", "bad argument"; empty for None.
+const char* link_error_text(LinkError error);
+// "WRITEBUFF: time-out"; empty for success.
+std::string link_status_text(const LinkStatus& status);
+
+class SerialPort;
+
+// The protocol over one serial port. The caller opens the port before the first command and
+// closes it afterwards; the link keeps no other state.
+class BootLink {
+public:
+    explicit BootLink(SerialPort& port) : port_(&port) {}
+    SerialPort& port() const { return *port_; }
+
+    // The common frame of every exchange: purge receive, command byte, parameter block, data
+    // out, echo, reply, data in. out_data/in_data may be null when their counts are 0.
+    LinkStatus exchange(const BlCommandRow& command, const ParamBlock& params, const uint8_t* out_data,
+                        uint32_t out_count, uint8_t* in_data, uint32_t in_count, Reply& reply);
+
+    LinkStatus ping();
+    LinkStatus get_id(uint16_t& id);
+    LinkStatus write_buff(uint32_t count, uint32_t offset, const uint8_t* data);
+    LinkStatus read_buff(uint32_t count, uint32_t offset, uint8_t* dest);
+    LinkStatus clear_buff(unsigned fill);
+    LinkStatus erase_chip();
+    LinkStatus erase_sect(uint32_t flash_addr);
+    LinkStatus write_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum);
+    LinkStatus read_sect(uint32_t count, uint32_t offset, uint32_t flash_addr, uint32_t& checksum);
+    LinkStatus boot();
+    LinkStatus send_invalid();
+    // count must be a non-zero multiple of 8192: READSECT of it all, then READBUFF in 8192-byte
+    // pieces.
+    LinkStatus read_flash_to_pc(uint8_t* dest, uint32_t flash_addr, uint32_t count);
+
+private:
+    LinkStatus command(unsigned code, const ParamBlock& params, Reply& reply);
+    LinkStatus write_group(unsigned code, const uint8_t* payload);
+    LinkStatus read_group(unsigned code, uint8_t* payload);
+
+    SerialPort* port_;
+};

@@ -1,3 +1,4 @@
+// Serial port link on a POSIX terminal device: termios line settings, poll-based time-outs.
 #include "SerialPort.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::array<PortRecord, PORT_COUNT> port_table = [] {
-    std::array<PortRecord, PORT_COUNT> table{};
-    for (int i = 0; i < PORT_COUNT; ++i) table[static_cast<size_t>(i)].number = i;
-    return table;
-}();
-
 struct RateRow {
     int baud;
     speed_t code;
@@ -41,14 +36,6 @@ const RateRow* find_rate(int baud) {
     for (const RateRow& row : rate_table)
         if (row.baud == baud) return &row;
     return nullptr;
-}
-
-bool real_port(int port) { return port >= 1 && port < PORT_COUNT; }
-
-PortRecord* open_record(int port) {
-    if (!real_port(port)) return nullptr;
-    PortRecord& rec = port_table[static_cast<size_t>(port)];
-    return rec.open ? &rec : nullptr;
 }
 
 // Framing, parity, overrun and break counts of the driver; false where the device keeps none
@@ -84,14 +71,6 @@ bool apply_line_settings(int fd, speed_t speed) {
            (check.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 && (check.c_iflag & (IXON | IXOFF)) == 0;
 }
 
-void set_default_timeouts(PortRecord& rec) {
-    rec.read_interval_ms = PORT_READ_INTERVAL_MS;
-    rec.read_multiplier_ms = PORT_READ_MULTIPLIER_MS;
-    rec.read_constant_ms = PORT_READ_CONSTANT_MS;
-    rec.write_multiplier_ms = PORT_WRITE_MULTIPLIER_MS;
-    rec.write_constant_ms = PORT_WRITE_CONSTANT_MS;
-}
-
 // Milliseconds left, rounded up; a wait beyond the range of poll's int is cut to that range, so a
 // long time-out never wraps round into an immediate one.
 int ms_until(Clock::time_point deadline) {
@@ -107,31 +86,21 @@ Clock::time_point deadline_after(int constant_ms, int multiplier_ms, int count) 
     return Clock::now() + std::chrono::milliseconds(std::min(total_ms, longest_ms));
 }
 
-// A line or device error ended a read: the read fails and the port is opened again at the rate
-// it had, so the next operation can go on.
-bool abort_read(PortRecord& rec) {
-    const int port = rec.number;
-    const int baud = rec.baud;
-    port_close(port);
-    port_open(port, baud);
-    return false;
-}
-
 enum class ReadEnd { Done, TimedOut, LineError };
 
 // Reads until count bytes arrived, the total time-out passed, or the gap after the last byte
 // exceeded the interval time-out. got receives the number of bytes stored.
-ReadEnd read_bytes(PortRecord& rec, uint8_t* dest, int count, int& got) {
-    const auto total_deadline = deadline_after(rec.read_constant_ms, rec.read_multiplier_ms, count);
+ReadEnd read_bytes(int fd, const PortTimeouts& t, uint8_t* dest, int count, int& got) {
+    const auto total_deadline = deadline_after(t.read_constant_ms, t.read_multiplier_ms, count);
     auto last_byte = Clock::now();
     got = 0;
     while (got < count) {
         auto deadline = total_deadline;
         // The interval limit counts only between two bytes: it starts with the first byte.
-        if (got > 0) deadline = std::min(deadline, last_byte + std::chrono::milliseconds(rec.read_interval_ms));
+        if (got > 0) deadline = std::min(deadline, last_byte + std::chrono::milliseconds(t.read_interval_ms));
         const int wait_ms = ms_until(deadline);
         if (wait_ms <= 0) return ReadEnd::TimedOut;
-        pollfd pfd{rec.fd, POLLIN, 0};
+        pollfd pfd{fd, POLLIN, 0};
         const int rc = poll(&pfd, 1, wait_ms);
         if (rc < 0) {
             if (errno == EINTR) continue;
@@ -140,7 +109,7 @@ ReadEnd read_bytes(PortRecord& rec, uint8_t* dest, int count, int& got) {
         if (rc == 0) continue;
         if (pfd.revents & POLLNVAL) return ReadEnd::LineError;
         if (pfd.revents & POLLIN) {
-            const ssize_t n = read(rec.fd, dest + got, static_cast<size_t>(count - got));
+            const ssize_t n = read(fd, dest + got, static_cast<size_t>(count - got));
             if (n > 0) {
                 got += static_cast<int>(n);
                 last_byte = Clock::now();
@@ -154,137 +123,193 @@ ReadEnd read_bytes(PortRecord& rec, uint8_t* dest, int count, int& got) {
     return ReadEnd::Done;
 }
 
+
+// The reason of an open failure, from the system's error number.
+PortError open_error(int errno_value) {
+    switch (errno_value) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return PortError::NotFound;
+    case EACCES:
+    case EPERM:
+        return PortError::PermissionDenied;
+    case EBUSY:
+    case EWOULDBLOCK:
+        return PortError::InUse;
+    default:
+        return PortError::OpenFailed;
+    }
+}
+
 }  // namespace
 
-bool port_open(int port, int baud) {
-    if (port == PORT_NULL) return true;
-    if (!real_port(port)) return false;
-    PortRecord& rec = port_table[static_cast<size_t>(port)];
-    rec.number = port;
-    if (rec.open) return false;  // the open port is not disturbed
-    const RateRow* rate = find_rate(baud);
-    if (rate == nullptr) return false;
+bool SerialPort::fail(PortError error, int errno_value) {
+    error_ = error;
+    if (errno_value != 0 && error != PortError::InUse)
+        error_text_ = std::strerror(errno_value);
+    else
+        error_text_ = port_error_text(error);
+    return false;
+}
 
-    const std::string path = port_device(port);
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+bool SerialPort::open(int baud) {
+    error_ = PortError::None;
+    error_text_.clear();
+    if (null_) return true;
+    if (open_) return fail(PortError::AlreadyOpen);  // the open port is not disturbed
+    const RateRow* rate = find_rate(baud);
+    if (rate == nullptr) return fail(PortError::BadRate);
+
+    const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        return fail(open_error(e), e);
+    }
     // Not shared: one open of the device at a time, by this process or any other. The lock
     // belongs to this open, so a second open of the same device fails here even for root,
     // before it can touch the line settings of the first.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !isatty(fd)) {
-        close(fd);
-        return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return fail(PortError::InUse);
+    }
+    if (!isatty(fd)) {
+        ::close(fd);
+        return fail(PortError::NotSerial);
     }
     ioctl(fd, TIOCEXCL);  // keeps out openers that do not take the lock (not root)
     if (!apply_line_settings(fd, rate->code)) {
         ioctl(fd, TIOCNXCL);
-        close(fd);
-        return false;
+        ::close(fd);
+        return fail(PortError::NotSerial);
     }
     // DTR and RTS low after open; devices without modem lines refuse, which is harmless.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ioctl(fd, TIOCMBIC, &lines);
     tcflush(fd, TCIOFLUSH);
 
-    set_default_timeouts(rec);
-    rec.line_errors = 0;
-    read_line_errors(fd, rec.line_errors);
-    rec.fd = fd;
-    rec.baud = baud;
-    rec.open = true;
+    timeouts_ = PortTimeouts{};
+    line_errors_ = 0;
+    read_line_errors(fd, line_errors_);
+    fd_ = fd;
+    baud_ = baud;
+    open_ = true;
     return true;
 }
 
-void port_close(int port) {
-    PortRecord* rec = open_record(port);
-    if (rec == nullptr) return;
-    rec->open = false;
-    ioctl(rec->fd, TIOCNXCL);  // the device may stay open elsewhere (a pseudo-terminal's far end)
-    close(rec->fd);
-    rec->fd = -1;
+void SerialPort::close() {
+    if (!open_) return;
+    open_ = false;
+    ioctl(fd_, TIOCNXCL);  // the device may stay open elsewhere (a pseudo-terminal's far end)
+    ::close(fd_);
+    fd_ = -1;
 }
 
-bool port_write(int port, const uint8_t* bytes, int count) {
-    if (port == PORT_NULL) return true;
-    PortRecord* rec = open_record(port);
-    if (rec == nullptr || count < 0 || (count > 0 && bytes == nullptr)) return false;
-    const auto deadline = deadline_after(rec->write_constant_ms, rec->write_multiplier_ms, count);
+bool SerialPort::write(const uint8_t* bytes, int count) {
+    if (null_) return true;
+    if (!open_) return fail(PortError::NotOpen);
+    if (count < 0 || (count > 0 && bytes == nullptr)) return fail(PortError::BadArgument);
+    const auto deadline = deadline_after(timeouts_.write_constant_ms, timeouts_.write_multiplier_ms, count);
     int sent = 0;
     while (sent < count) {
-        const ssize_t n = write(rec->fd, bytes + sent, static_cast<size_t>(count - sent));
+        const ssize_t n = ::write(fd_, bytes + sent, static_cast<size_t>(count - sent));
         if (n > 0) {
             sent += static_cast<int>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) return false;
+        if (n < 0 && errno != EAGAIN) return fail(PortError::WriteFailed, errno);
         const int wait_ms = ms_until(deadline);
-        if (wait_ms <= 0) return false;
-        pollfd pfd{rec->fd, POLLOUT, 0};
+        if (wait_ms <= 0) return fail(PortError::WriteFailed);
+        pollfd pfd{fd_, POLLOUT, 0};
         const int rc = poll(&pfd, 1, wait_ms);
-        if (rc < 0 && errno != EINTR) return false;
-        if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+        if (rc < 0 && errno != EINTR) return fail(PortError::WriteFailed, errno);
+        if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return fail(PortError::WriteFailed);
     }
     return true;
 }
 
-bool port_read(int port, uint8_t* dest, int count) {
+// A line or device error ended a read: the read fails and the port is opened again at the rate
+// it had, so the next operation can go on.
+bool SerialPort::abort_read() {
+    const int rate = baud_;
+    close();
+    open(rate);
+    return fail(PortError::LineError);
+}
+
+bool SerialPort::read(uint8_t* dest, int count) {
     if (count == 0) return true;
-    PortRecord* rec = open_record(port);
-    if (rec == nullptr || count < 0 || dest == nullptr) return false;
+    if (null_ || !open_) return fail(PortError::NotOpen);
+    if (count < 0 || dest == nullptr) return fail(PortError::BadArgument);
     int got = 0;
-    const ReadEnd end = read_bytes(*rec, dest, count, got);
-    if (end == ReadEnd::LineError) return abort_read(*rec);
+    const ReadEnd end = read_bytes(fd_, timeouts_, dest, count, got);
+    if (end == ReadEnd::LineError) return abort_read();
     // A framing, parity or overrun error since the last read spoils this one, as on a line
     // that aborts on errors.
     uint64_t errors = 0;
-    if (read_line_errors(rec->fd, errors) && errors != rec->line_errors) return abort_read(*rec);
-    return end == ReadEnd::Done && got == count;
+    if (read_line_errors(fd_, errors) && errors != line_errors_) return abort_read();
+    if (end != ReadEnd::Done || got != count) return fail(PortError::TimedOut);
+    return true;
 }
 
-void port_purge_rx(int port) {
-    PortRecord* rec = open_record(port);
-    if (rec == nullptr) return;
-    tcflush(rec->fd, TCIFLUSH);
+void SerialPort::purge_rx() {
+    if (open_) tcflush(fd_, TCIFLUSH);
 }
 
-bool port_set_dtr(int port, bool on) {
-    if (port == PORT_NULL) return true;
-    PortRecord* rec = open_record(port);
-    if (rec == nullptr) return false;
+bool SerialPort::set_dtr(bool on) {
+    if (null_) return true;
+    if (!open_) return fail(PortError::NotOpen);
     int line = TIOCM_DTR;
-    return ioctl(rec->fd, on ? TIOCMBIS : TIOCMBIC, &line) == 0;
+    if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) != 0) return fail(PortError::NotSerial, errno);
+    return true;
 }
 
-bool port_set_read_timeout(int port, int ms) {
-    if (port == PORT_NULL) return true;
-    PortRecord* rec = open_record(port);
+bool SerialPort::set_read_timeout(int ms) {
+    if (null_) return true;
+    if (!open_) return fail(PortError::NotOpen);
     // A time-out of 0 would mean waiting without limit; every read stays bounded.
-    if (rec == nullptr || ms <= 0) return false;
-    rec->read_interval_ms = ms;
-    rec->read_constant_ms = ms;
-    rec->read_multiplier_ms = ms;
+    if (ms <= 0) return fail(PortError::BadArgument);
+    timeouts_.read_interval_ms = ms;
+    timeouts_.read_constant_ms = ms;
+    timeouts_.read_multiplier_ms = ms;
     return true;
 }
 
-bool port_set_device(int port, const std::string& path) {
-    if (!real_port(port)) return false;
-    port_table[static_cast<size_t>(port)].device = path;
-    return true;
-}
-
-std::string port_device(int port) {
-    if (!real_port(port)) return {};
-    const PortRecord& rec = port_table[static_cast<size_t>(port)];
-    if (!rec.device.empty()) return rec.device;
-    return "/dev/ttyS" + std::to_string(port - 1);
-}
-
-bool port_is_open(int port) { return open_record(port) != nullptr; }
-
-const PortRecord* port_record(int port) {
-    if (port < 0 || port >= PORT_COUNT) return nullptr;
-    return &port_table[static_cast<size_t>(port)];
+std::string numbered_port_device(int number) {
+    if (number < 1 || number > 32) return {};
+    return "/dev/ttyS" + std::to_string(number - 1);
 }
 
 bool port_rate_supported(int baud) { return find_rate(baud) != nullptr; }
+
+namespace {
+
+struct PortErrorRow {
+    PortError error;
+    const char* text;
+};
+// Texts for failures without a system reason; the others use the system's own words.
+constexpr std::array<PortErrorRow, 13> port_error_names{{
+    {PortError::None, ""},
+    {PortError::NotFound, "No such file or directory"},
+    {PortError::PermissionDenied, "Permission denied"},
+    {PortError::InUse, "in use by another program"},
+    {PortError::NotSerial, "not a serial line"},
+    {PortError::BadRate, "rate not supported"},
+    {PortError::AlreadyOpen, "already open"},
+    {PortError::NotOpen, "not open"},
+    {PortError::BadArgument, "bad argument"},
+    {PortError::TimedOut, "time-out"},
+    {PortError::LineError, "line error"},
+    {PortError::WriteFailed, "write failed"},
+    {PortError::OpenFailed, "cannot be opened"},
+}};
+
+}  // namespace
+
+const char* port_error_text(PortError error) {
+    for (const PortErrorRow& row : port_error_names)
+        if (row.error == error) return row.text;
+    return "";
+}

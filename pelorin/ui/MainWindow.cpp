@@ -1,3 +1,4 @@
+// Pelorin's main window: layout, handlers, and the worker thread that drives upgrade jobs.
 #include "MainWindow.h"
 
 #include <QAction>
@@ -5,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,13 +21,11 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "Connection.h"
 #include "Outcome.h"
 #include "SerialPort.h"
 #include "TerminalReport.h"
 #include "TextProgressBar.h"
 #include "ToolLog.h"
-#include "Upgrade.h"
 
 namespace {
 
@@ -90,6 +90,13 @@ QString port_entry_text(int port) {
 
 }  // namespace
 
+std::string device_of_port(const ToolSettings& settings, int port) {
+    if (port == settings.port && !settings.device.empty()) return settings.device;
+    return numbered_port_device(port);
+}
+
+QColor failure_bar_colour() { return QColor(200, 30, 30); }
+
 WindowHooks& window_hooks() {
     static WindowHooks hooks{default_message, default_ask_yes_no, default_open_url};
     return hooks;
@@ -143,7 +150,6 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), unattended_(settings.unattended), image_(settings.image != nullptr ? settings.image : carried_image()) {
     setWindowTitle(MAIN_TITLE);
     setWindowIcon(tool_icon());
-    if (!settings_.device.empty()) port_set_device(settings_.port, settings_.device);
 
     // "PC Connection to Phone"
     auto* connection = new QGroupBox(QStringLiteral("PC Connection to Phone"), this);
@@ -152,7 +158,7 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     port_list_->setItemDelegate(new PortDelegate(port_list_));
     for (int port = PORT_FIRST; port <= PORT_LAST; ++port) {
         port_list_->addItem(port_entry_text(port));
-        port_list_->setItemData(port - 1, QString::fromStdString(port_device(port)), Qt::ToolTipRole);
+        port_list_->setItemData(port - 1, QString::fromStdString(device_of_port(settings_, port)), Qt::ToolTipRole);
     }
     port_list_->setMinimumContentsLength(16);
     port_label->setBuddy(port_list_);
@@ -171,9 +177,15 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     auto* upgrade_row = new QHBoxLayout;
     upgrade_row->addWidget(upgrade_);
     upgrade_row->addWidget(progress_, 1);
+    log_note_ = new QLabel(upgrade_group);
+    log_note_->setObjectName("log_note");
+    log_note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    log_note_->setWordWrap(true);
+    log_note_->setVisible(false);
     auto* upgrade_column = new QVBoxLayout(upgrade_group);
     upgrade_column->addLayout(upgrade_row);
     upgrade_column->addWidget(version_);
+    upgrade_column->addWidget(log_note_);
 
     // bottom row
     about_ = new QPushButton(QStringLiteral("&About..."), this);
@@ -200,8 +212,6 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     connect(about_, &QPushButton::clicked, this, [this] { on_about(); });
     connect(help_, &QPushButton::clicked, this, [this] { on_help(); });
     connect(exit_, &QPushButton::clicked, this, [this] { reject(); });
-    connect(&idle_timer_, &QTimer::timeout, this, [this] { idle_tick(); });
-    idle_timer_.setInterval(0);
 
     // Window opening. There is no window-system menu to extend here: the About item goes into
     // the window's context menu (right click anywhere on the window).
@@ -235,7 +245,6 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
 
     log_file_reset();
     tool_log_set_window(true);
-    set_log_sink(tool_log);
 
     // An image without a readable version is reported as the window opens; unattended, that
     // outcome ends the run before anything is sent to the phone.
@@ -243,15 +252,57 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(OUTCOME_BAD_FIRMWARE); });
     if (unattended_ && version_ok) {
         auto_start_ = true;
-        idle_timer_.start();
+        QTimer::singleShot(0, this, [this] {
+            if (!auto_start_) return;
+            auto_start_ = false;
+            on_upgrade();
+        });
     }
     adjustSize();
 }
 
 MainWindow::~MainWindow() {
-    if (upgrade_active()) end_upgrade();  // closing the window stops the upgrade where it is
-    set_log_sink(nullptr);
+    stop_work();  // closing the window stops the upgrade where it is
     tool_log_set_window(false);
+}
+
+void MainWindow::post(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void MainWindow::start_work(int port, std::function<void(UpgradeJob&)> work) {
+    if (worker_.joinable()) worker_.join();  // the last one has posted its end already
+    device_ = device_of_port(settings_, port);
+    JobHooks hooks;
+    hooks.log = tool_log;
+    hooks.progress = [this](int position, int sector, int sector_count) {
+        post([this, position, sector, sector_count] {
+            if (!upgrading_) return;
+            progress_->setPosition(position);
+            if (window_hooks().progress_shown != nullptr) window_hooks().progress_shown(position);
+            report_progress(position, sector, sector_count);
+        });
+    };
+    job_ = std::make_unique<UpgradeJob>(device_, hooks);
+    busy_ = true;
+    cancel_ = false;
+    worker_ = std::thread([this, work = std::move(work)] {
+        work(*job_);
+        post([this] { work_done(); });
+    });
+}
+
+void MainWindow::work_done() {
+    busy_ = false;
+    if (worker_.joinable()) worker_.join();
+}
+
+void MainWindow::stop_work() {
+    cancel_ = true;
+    if (job_) job_->request_stop();
+    if (worker_.joinable()) worker_.join();
+    busy_ = false;
+    upgrading_ = false;
 }
 
 QRect MainWindow::note_rect() const {
@@ -282,61 +333,119 @@ void MainWindow::set_controls_enabled(bool enabled, bool with_exit) {
                        static_cast<QWidget*>(prevent_)})
         w->setEnabled(enabled);
     if (with_exit) exit_->setEnabled(enabled);
-    // A check blocks this thread for seconds: show the disabled state before it starts.
-    if (!enabled) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::on_upgrade() {
     const int index = port_list_->currentIndex();
-    if (index < 0 || index >= PORT_LAST) {
-        show_outcome(OUTCOME_NO_PORT);
+    if (index < 0 || index >= PORT_LAST || busy_) {
+        if (!busy_) show_outcome(OUTCOME_NO_PORT);
         return;
     }
     const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
     set_controls_enabled(false, false);
-    const int code = static_cast<int>(check_connection(index + 1, rate));
-    if (code != 0) {
-        show_outcome(outcome_for_code(code));
-    } else {
-        image_ = select_image(image_);
-        if (!update_version_line()) show_outcome(OUTCOME_BAD_FIRMWARE);
-        if (finished_) {
-            // unattended: that outcome has already ended the run
-        } else if (image_ == nullptr) {
-            show_outcome(OUTCOME_BAD_FIRMWARE);
-        } else {
-            const int start = static_cast<int>(start_upgrade(index + 1, rate, image_));
-            if (start == 0) {
-                upgrading_ = true;
-                progress_->setPosition(0);
-                progress_->setText(QString());  // the bar shows the percentage
-                idle_timer_.start();
-                return;  // the controls stay disabled until the upgrade ends
-            }
-            show_outcome(outcome_for_code(start));
+    log_note_->setVisible(false);
+    const FirmwareImage* current = image_;
+    const bool unattended = unattended_;
+    start_work(index + 1, [this, rate, current, unattended](UpgradeJob& job) {
+        const JobOutcome checked = job.check(rate);
+        if (!checked.ok()) {
+            post([this, checked] {
+                outcome_of_job(checked);
+                set_controls_enabled(true, true);
+            });
+            return;
+        }
+        const FirmwareImage* image = job.select_image(current);
+        const bool version_ok = !version_line_for(image).isEmpty();
+        post([this, image, version_ok] {
+            image_ = image;
+            if (!version_ok) show_outcome(OUTCOME_BAD_FIRMWARE);
+            else update_version_line();
+            if (image_ == nullptr && !finished_) show_outcome(OUTCOME_BAD_FIRMWARE);
+            if (image_ == nullptr) set_controls_enabled(true, true);
+        });
+        // Unattended, that outcome has ended the run before anything is written.
+        if (image == nullptr || (!version_ok && unattended) || cancel_) return;
+        JobOutcome out = job.start(rate, image);
+        if (!out.ok()) {
+            post([this, out] {
+                outcome_of_job(out);
+                set_controls_enabled(true, true);
+            });
+            return;
+        }
+        post([this] {
+            upgrading_ = true;
+            progress_->setBarColour(palette().color(QPalette::Highlight));
+            progress_->setPosition(0);
+            progress_->setText(QString());  // the bar shows the percentage
+        });
+        while (out.ok() && out.running && !cancel_) out = job.step();
+        if (cancel_) {
+            job.end();
+            return;
+        }
+        post([this, out] { upgrade_ended(out); });
+    });
+}
+
+void MainWindow::upgrade_ended(const JobOutcome& outcome) {
+    if (!upgrading_) return;  // the window was closed meanwhile
+    upgrading_ = false;
+    progress_->setPosition(PROGRESS_MAX);
+    if (outcome.ok()) {
+        progress_->setText(QStringLiteral("Upgrade successful"));
+        set_controls_enabled(true, true);
+        if (unattended_) show_outcome(OUTCOME_OK);
+        return;
+    }
+    progress_->setBarColour(failure_bar_colour());
+    progress_->setText(QStringLiteral("*** Upgrade FAILED ***"));
+    log_note_->setText(QStringLiteral("Details are in the log file %1")
+                           .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(LOG_FILE_NAME))));
+    log_note_->setVisible(true);
+    set_controls_enabled(true, true);
+    if (unattended_) show_outcome(OUTCOME_PROGRAMMING_FAILED);
+}
+
+void MainWindow::outcome_of_job(const JobOutcome& outcome) {
+    // Unattended, a port that would not open is named on standard error with the reason.
+    if (unattended_) {
+        const std::string line = port_failure_line(device_, outcome);
+        if (!line.empty()) {
+            std::fprintf(stderr, "%s%s\n", progress_shown_ ? "\n" : "", line.c_str());
+            std::fflush(stderr);
+            finish(static_cast<int>(outcome.code));
+            return;
         }
     }
-    set_controls_enabled(true, true);
+    show_outcome(static_cast<int>(outcome.code));
 }
 
 void MainWindow::on_check_connection() {
     const int index = port_list_->currentIndex();
-    if (index < 0 || index >= PORT_LAST) {
-        show_outcome(OUTCOME_NO_PORT);
+    if (index < 0 || index >= PORT_LAST || busy_) {
+        if (!busy_) show_outcome(OUTCOME_NO_PORT);
         return;
     }
     const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
     set_controls_enabled(false, true);
-    const int code = static_cast<int>(check_connection(index + 1, rate));
-    if (code == 0) {
-        image_ = select_image(image_);
-        update_version_line();
-        window_hooks().message(this, QStringLiteral("Connection to phone is OK"));
-    } else {
-        show_outcome(outcome_for_code(code));
-    }
-    set_controls_enabled(true, true);
-    check_->setFocus();
+    const FirmwareImage* current = image_;
+    start_work(index + 1, [this, rate, current](UpgradeJob& job) {
+        const JobOutcome checked = job.check(rate);
+        const FirmwareImage* image = checked.ok() ? job.select_image(current) : current;
+        post([this, checked, image] {
+            if (checked.ok()) {
+                image_ = image;
+                update_version_line();
+                window_hooks().message(this, QStringLiteral("Connection to phone is OK"));
+            } else {
+                outcome_of_job(checked);
+            }
+            set_controls_enabled(true, true);
+            check_->setFocus();
+        });
+    });
 }
 
 void MainWindow::on_about() {
@@ -357,48 +466,9 @@ void MainWindow::on_help() {
             this, QStringLiteral("Could not launch HTML help.\n\nYou may need to install a web browser to view the help"));
 }
 
-bool MainWindow::on_idle() {
-    if (auto_start_) {
-        auto_start_ = false;
-        on_upgrade();
-        return false;
-    }
-    const bool stepped = upgrade_step();
-    if (!stepped && upgrading_) {
-        progress_->setPosition(PROGRESS_MAX);
-        progress_->setText(QStringLiteral("*** Upgrade FAILED ***"));
-        upgrading_ = false;
-        set_controls_enabled(true, true);
-        if (unattended_) show_outcome(OUTCOME_PROGRAMMING_FAILED);
-        return false;
-    }
-    int position = 0;
-    if (upgrade_progress(position)) {
-        progress_->setPosition(position);
-        report_progress(position);
-        return true;
-    }
-    if (upgrading_) {
-        progress_->setPosition(PROGRESS_MAX);
-        progress_->setText(QStringLiteral("Upgrade successful"));
-        upgrading_ = false;
-        set_controls_enabled(true, true);
-        if (unattended_) show_outcome(OUTCOME_OK);
-    }
-    return false;
-}
-
-void MainWindow::idle_tick() {
-    const bool more = on_idle();
-    // Qt has no idle message: the timer keeps ticking while an upgrade runs, so each step
-    // comes after the events that arrived meanwhile.
-    if (!more && !upgrading_ && !auto_start_) idle_timer_.stop();
-}
-
-void MainWindow::report_progress(int position) {
+void MainWindow::report_progress(int position, int sector, int sector_count) {
     if (!terminal_report_) return;
-    const UpgradeRun& run = upgrade_run();
-    const std::string line = terminal_progress_line(position, run.sector_number, run.sector_count);
+    const std::string line = terminal_progress_line(position, sector, sector_count);
     if (line == last_progress_line_) return;  // rewrite the line only when it changes
     last_progress_line_ = line;
     std::fputs(line.c_str(), stderr);
@@ -423,17 +493,20 @@ void MainWindow::show_outcome(int type) {
 void MainWindow::finish(int exit_code) {
     exit_code_ = exit_code;
     finished_ = true;
+    auto_start_ = false;
+    cancel_ = true;
+    if (job_) job_->request_stop();
     upgrading_ = false;
-    idle_timer_.stop();
-    if (upgrade_active()) end_upgrade();
     QDialog::done(QDialog::Rejected);
 }
 
 void MainWindow::reject() {
     if (upgrading_ && !window_hooks().ask_yes_no(this, QStringLiteral("An upgrade is in progress.\n\nAre you sure you want to abort?")))
         return;
+    // The upgrade stops where it is: the worker ends it after the step under way and closes the
+    // port; a check under way runs to its end, out of sight.
+    cancel_ = true;
+    if (job_) job_->request_stop();
     upgrading_ = false;
-    idle_timer_.stop();
-    if (upgrade_active()) end_upgrade();  // the upgrade stops where it is
     QDialog::reject();
 }

@@ -1,15 +1,22 @@
 // Pelorin's main window: port choice, Check connection, Upgrade with its progress bar, About,
-// Exit, the note line, idle processing that advances the upgrade one step at a time, and the
-// outcome of every check or upgrade as one message box (or, unattended, the exit code).
+// Exit, the note line, and the outcome of every check or upgrade as one message box (or,
+// unattended, the exit code). Checks and upgrades run as an upgrade job on a worker thread;
+// what they find comes back to the window's thread as queued calls, so the window keeps
+// repainting and answering input throughout.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
 #include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "CommandLine.h"
 #include "FirmwareImage.h"
+#include "Upgrade.h"
 
 class QComboBox;
 class QLabel;
@@ -29,8 +36,16 @@ struct WindowHooks {
     void (*message)(QWidget* parent, const QString& text);
     bool (*ask_yes_no)(QWidget* parent, const QString& text);
     bool (*open_url)(const QUrl& url);
+    // Every position the progress bar takes during an upgrade (none by default).
+    void (*progress_shown)(int position) = nullptr;
 };
 WindowHooks& window_hooks();
+
+// The serial device behind a port number of the list: the one named with -d for the chosen
+// port, else "/dev/ttyS<n-1>".
+std::string device_of_port(const ToolSettings& settings, int port);
+// Bar colour of a failed upgrade.
+QColor failure_bar_colour();
 
 // The About box (not yet shown).
 QDialog* make_about_box(QWidget* parent);
@@ -43,17 +58,20 @@ public:
     explicit MainWindow(const ToolSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Button handlers and the idle step (public so that tests drive them).
+    // Button handlers (public so that tests drive them). Upgrade and Check connection return at
+    // once; the work goes on on the worker thread until busy() turns false.
     void on_upgrade();
     void on_check_connection();
     void on_about();
     void on_help();
-    // One idle cycle; true when more idle work is wanted at once.
-    bool on_idle();
     void show_outcome(int type);
 
     int exit_code() const { return exit_code_; }
     bool upgrading() const { return upgrading_; }
+    // A check or an upgrade is under way on the worker thread.
+    bool busy() const { return busy_; }
+    // The job of the last check or upgrade; look at it only while busy() is false.
+    const UpgradeJob* job() const { return job_.get(); }
     // Progress and outcome on standard error (unattended runs on a terminal without a display).
     void set_terminal_report(bool on) { terminal_report_ = on; }
 
@@ -67,6 +85,8 @@ public:
     QPushButton* exit_button() const { return exit_; }
     TextProgressBar* progress_bar() const { return progress_; }
     QLabel* version_label() const { return version_; }
+    // Names the log file after a failed upgrade; hidden otherwise.
+    QLabel* log_note() const { return log_note_; }
     QRect note_rect() const;
 
     void reject() override;  // Exit, Escape and the window's close button
@@ -77,9 +97,16 @@ protected:
 private:
     void set_controls_enabled(bool enabled, bool with_exit);
     bool update_version_line();
-    void idle_tick();
-    void report_progress(int position);
+    void report_progress(int position, int sector, int sector_count);
     void finish(int exit_code);
+    // Runs work on the worker thread with a fresh job on the chosen port.
+    void start_work(int port, std::function<void(UpgradeJob&)> work);
+    // Queues a call to the window's thread.
+    void post(std::function<void()> call);
+    void stop_work();
+    void work_done();
+    void outcome_of_job(const JobOutcome& outcome);
+    void upgrade_ended(const JobOutcome& outcome);
 
     ToolSettings settings_;
     bool upgrading_ = false;
@@ -93,7 +120,11 @@ private:
     const FirmwareImage* image_ = nullptr;
     QFont note_font_;
     int note_height_ = 0;
-    QTimer idle_timer_;
+    std::string device_;  // device of the job under way
+    std::unique_ptr<UpgradeJob> job_;
+    std::thread worker_;
+    bool busy_ = false;
+    std::atomic<bool> cancel_{false};  // the window has ended the run: the worker stops
 
     QComboBox* port_list_ = nullptr;
     QPushButton* check_ = nullptr;
@@ -105,4 +136,5 @@ private:
     QPushButton* exit_ = nullptr;
     TextProgressBar* progress_ = nullptr;
     QLabel* version_ = nullptr;
+    QLabel* log_note_ = nullptr;
 };

@@ -1,35 +1,13 @@
+// Message box texts of the outcome types.
 #include "Outcome.h"
 
-#include <array>
 #include <cstdio>
 
 namespace {
 
-struct CodeRow {
-    int code;
-    int type;
-};
-
-// Result codes 1 (busy) and 8 (no image) and anything unknown fall through to OUTCOME_FAILED.
-constexpr std::array<CodeRow, 7> code_types{{
-    {0, OUTCOME_OK},
-    {2, OUTCOME_NO_PORT},
-    {3, OUTCOME_BAD_RATE},
-    {4, OUTCOME_NO_PHONE},
-    {5, OUTCOME_NO_ID},
-    {6, OUTCOME_BAD_HARDWARE},
-    {7, OUTCOME_NOT_PERMITTED},
-}};
-
 constexpr const char* device_type_name = "Handset";
 
 }  // namespace
-
-int outcome_for_code(int code) {
-    for (const CodeRow& row : code_types)
-        if (row.code == code) return row.type;
-    return OUTCOME_FAILED;
-}
 
 std::string outcome_message(int type) {
     switch (type) {

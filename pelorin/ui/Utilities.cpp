@@ -138,21 +138,21 @@ std::vector<uint8_t>& work_buffer() {
     return buffer;
 }
 
-void send_writebuff(const UtilFields& f, UtilOutput& out) {
+void send_writebuff(BootLink& link, const UtilFields& f, UtilOutput& out) {
     std::vector<uint8_t>& data = work_buffer();
     fill_pattern(f.pattern, data);
     // The write buffer holds 64 KB: a larger count would send bytes from beyond it.
-    if (f.size > data.size() || !bl_write_buff(f.size, f.buff_addr, data.data())) {
+    if (f.size > data.size() || !link.write_buff(f.size, f.buff_addr, data.data())) {
         say(out, "*** WRITEBUFF failed ***\r\n");
         return;
     }
     say(out, "Write to buffer\r\n");
 }
 
-void send_readbuff(const UtilFields& f, UtilOutput& out) {
+void send_readbuff(BootLink& link, const UtilFields& f, UtilOutput& out) {
     std::vector<uint8_t>& data = work_buffer();
     // The download RAM buffer holds 64 KB; a larger count would overrun the receive buffer.
-    if (f.size > data.size() || !bl_read_buff(f.size, f.buff_addr, data.data())) {
+    if (f.size > data.size() || !link.read_buff(f.size, f.buff_addr, data.data())) {
         say(out, "*** READBUFF failed ***\r\n");
         return;
     }
@@ -161,9 +161,9 @@ void send_readbuff(const UtilFields& f, UtilOutput& out) {
 }
 
 // GETID and the hardware row; nullptr after printing why not.
-const HardwareRow* identify(UtilOutput& out) {
+const HardwareRow* identify(BootLink& link, UtilOutput& out) {
     uint16_t id = 0;
-    if (!bl_get_id(id)) {
+    if (!link.get_id(id)) {
         say(out, "*** GETID failed ***\r\n");
         return nullptr;
     }
@@ -172,8 +172,8 @@ const HardwareRow* identify(UtilOutput& out) {
     return row;
 }
 
-void read_flash_sector(const UtilFields& f, UtilOutput& out) {
-    const HardwareRow* row = identify(out);
+void read_flash_sector(BootLink& link, const UtilFields& f, UtilOutput& out) {
+    const HardwareRow* row = identify(link, out);
     if (row == nullptr) return;
     const uint32_t size = row->sector_size(f.flash_addr);
     if (size == 0) {
@@ -181,7 +181,7 @@ void read_flash_sector(const UtilFields& f, UtilOutput& out) {
         return;
     }
     std::vector<uint8_t>& data = work_buffer();
-    if (size > data.size() || !bl_read_flash_to_pc(data.data(), f.flash_addr, size)) {
+    if (size > data.size() || !link.read_flash_to_pc(data.data(), f.flash_addr, size)) {
         say(out, "*** Sector read failed ***\r\n");
         return;
     }
@@ -189,16 +189,16 @@ void read_flash_sector(const UtilFields& f, UtilOutput& out) {
     dump_bytes(out, data.data(), size < 260 ? size : 260);
 }
 
-void read_info_block(UtilOutput& out) {
-    const HardwareRow* row = identify(out);
+void read_info_block(BootLink& link, UtilOutput& out) {
+    const HardwareRow* row = identify(link, out);
     if (row == nullptr) return;
     uint32_t checksum = 0;
-    if (!bl_read_sect(INFO_BLOCK_SIZE, 0, row->info_block_addr, checksum)) {
+    if (!link.read_sect(INFO_BLOCK_SIZE, 0, row->info_block_addr, checksum)) {
         say(out, "*** READSECT failed ***\r\n");
         return;
     }
     InfoBlock block{};
-    if (!bl_read_buff(INFO_BLOCK_SIZE, 0, block.data())) {
+    if (!link.read_buff(INFO_BLOCK_SIZE, 0, block.data())) {
         say(out, "*** READBUFF failed ***\r\n");
         return;
     }
@@ -218,17 +218,17 @@ void read_info_block(UtilOutput& out) {
     say(out, " - CP build time: %s\r\n", fields.build_time);
 }
 
-void send_random_bytes(const UtilFields& f, UtilOutput& out) {
+void send_random_bytes(BootLink& link, const UtilFields& f, UtilOutput& out) {
     std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     say(out, "Sending %d random bytes...", static_cast<int>(f.size));
     const int count = static_cast<int>(f.size);
     for (int i = 0; i < count; ++i) {
         const uint8_t byte = static_cast<uint8_t>(random() & 0xFF);
-        if (!port_write(bl_port(), &byte, 1)) break;
+        if (!link.port().write(&byte, 1)) break;
     }
-    port_purge_rx(bl_port());
+    link.port().purge_rx();
     say(out, "done\r\n");
-    read_info_block(out);
+    read_info_block(link, out);
 }
 
 void flash_test(const UtilFields& f, UtilOutput& out) {
@@ -256,11 +256,11 @@ void buffer_test_block_data(int block, uint8_t* data) {
 int buffer_test_write_block(int i) { return (((i * 8) & 0x38) | ((i / 8) & 7)) ^ 0x1A; }
 int buffer_test_read_block(int j) { return (((j * 4) & 0x3C) | ((j / 16) & 3)) ^ 0x11; }
 
-bool buffer_test_clear(UtilOutput& out) {
+bool buffer_test_clear(BootLink& link, UtilOutput& out) {
     say(out, "%s", DASH_LINE);
     say(out, "Download RAM buffer read & write test:\r\n");
     say(out, "(1) Clearing buffer to 0x66... ");
-    if (!bl_clear_buff(BUFFER_TEST_FILL)) {
+    if (!link.clear_buff(BUFFER_TEST_FILL)) {
         say(out, "FAILED\r\n");
         return false;
     }
@@ -268,11 +268,11 @@ bool buffer_test_clear(UtilOutput& out) {
     return true;
 }
 
-bool buffer_test_verify_clear(UtilOutput& out) {
+bool buffer_test_verify_clear(BootLink& link, UtilOutput& out) {
     say(out, "(2) Verifying buffer... ");
     std::vector<uint8_t> data(BUFFER_TEST_READ);
     for (uint32_t offset = 0; offset < WRITE_BUFFER_SIZE; offset += BUFFER_TEST_READ) {
-        if (!bl_read_buff(BUFFER_TEST_READ, offset, data.data())) {
+        if (!link.read_buff(BUFFER_TEST_READ, offset, data.data())) {
             say(out, "Read failed\r\n");
             return false;
         }
@@ -286,13 +286,13 @@ bool buffer_test_verify_clear(UtilOutput& out) {
     return true;
 }
 
-bool buffer_test_write(UtilOutput& out) {
+bool buffer_test_write(BootLink& link, UtilOutput& out) {
     say(out, "(3) Writing to buffer in non-sequential order... ");
     uint8_t data[BUFFER_TEST_BLOCK_SIZE];
     for (int i = 0; i < BUFFER_TEST_BLOCKS; ++i) {
         const int block = buffer_test_write_block(i);
         buffer_test_block_data(block, data);
-        if (!bl_write_buff(BUFFER_TEST_BLOCK_SIZE, static_cast<uint32_t>(block) * BUFFER_TEST_BLOCK_SIZE, data)) {
+        if (!link.write_buff(BUFFER_TEST_BLOCK_SIZE, static_cast<uint32_t>(block) * BUFFER_TEST_BLOCK_SIZE, data)) {
             say(out, "Write failed\r\n");
             return false;
         }
@@ -301,14 +301,14 @@ bool buffer_test_write(UtilOutput& out) {
     return true;
 }
 
-bool buffer_test_verify_blocks(UtilOutput& out) {
+bool buffer_test_verify_blocks(BootLink& link, UtilOutput& out) {
     say(out, "(4) Verifying buffer... ");
     uint8_t expected[BUFFER_TEST_BLOCK_SIZE];
     uint8_t got[BUFFER_TEST_BLOCK_SIZE];
     for (int j = 0; j < BUFFER_TEST_BLOCKS; ++j) {
         const int block = buffer_test_read_block(j);
         const int base = block * static_cast<int>(BUFFER_TEST_BLOCK_SIZE);
-        if (!bl_read_buff(BUFFER_TEST_BLOCK_SIZE, static_cast<uint32_t>(base), got)) {
+        if (!link.read_buff(BUFFER_TEST_BLOCK_SIZE, static_cast<uint32_t>(base), got)) {
             say(out, "Read failed\r\n");
             return false;
         }
@@ -331,49 +331,49 @@ bool buffer_test_verify_blocks(UtilOutput& out) {
     return true;
 }
 
-void util_buffer_test(UtilOutput& out) {
-    buffer_test_clear(out) && buffer_test_verify_clear(out) && buffer_test_write(out) && buffer_test_verify_blocks(out);
+void util_buffer_test(BootLink& link, UtilOutput& out) {
+    buffer_test_clear(link, out) && buffer_test_verify_clear(link, out) && buffer_test_write(link, out) && buffer_test_verify_blocks(link, out);
 }
 
-void util_send(int type, const UtilFields& f, UtilOutput& out) {
+void util_send(BootLink& link, int type, const UtilFields& f, UtilOutput& out) {
     uint16_t id = 0;
     uint32_t checksum = 0;
     switch (type >= 0 && type < UT_TYPE_COUNT ? type : UT_PING) {
     case UT_PING:
-        say(out, bl_ping() ? "Ping OK\r\n" : "*** PING failed ***\r\n");
+        say(out, link.ping() ? "Ping OK\r\n" : "*** PING failed ***\r\n");
         break;
     case UT_GETID:
-        if (bl_get_id(id))
+        if (link.get_id(id))
             say(out, "Phone hardware ID = %d\r\n", id);
         else
             say(out, "*** GETID failed ***\r\n");
         break;
     case UT_WRITEBUFF:
-        send_writebuff(f, out);
+        send_writebuff(link, f, out);
         break;
     case UT_READBUFF:
-        send_readbuff(f, out);
+        send_readbuff(link, f, out);
         break;
     case UT_CLEARBUFF:
-        if (bl_clear_buff(f.misc))
+        if (link.clear_buff(f.misc))
             say(out, "Download RAM buffer cleared to %02x\r\n", f.misc & 0xFF);
         else
             say(out, "*** CLEARBUFF failed ***\r\n");
         break;
     case UT_ERASECHIP:
-        say(out, bl_erase_chip() ? "Chip erase has started\r\n" : "*** ERASECHIP failed ***\r\n");
+        say(out, link.erase_chip() ? "Chip erase has started\r\n" : "*** ERASECHIP failed ***\r\n");
         break;
     case UT_ERASESECT:
-        say(out, bl_erase_sect(f.flash_addr) ? "Sector erase has started\r\n" : "*** ERASESECT failed ***\r\n");
+        say(out, link.erase_sect(f.flash_addr) ? "Sector erase has started\r\n" : "*** ERASESECT failed ***\r\n");
         break;
     case UT_WRITESECT:
-        if (bl_write_sect(f.size, f.buff_addr, f.flash_addr, checksum))
+        if (link.write_sect(f.size, f.buff_addr, f.flash_addr, checksum))
             say(out, "Sector write has completed (checksum = %08x)\r\n", checksum);
         else
             say(out, "*** WRITESECT failed ***\r\n");
         break;
     case UT_READSECT:
-        if (bl_read_sect(f.size, f.buff_addr, f.flash_addr, checksum))
+        if (link.read_sect(f.size, f.buff_addr, f.flash_addr, checksum))
             say(out, "Sector read has completed (checksum = %08x)\r\n", checksum);
         else
             say(out, "*** READSECT failed ***\r\n");
@@ -383,28 +383,28 @@ void util_send(int type, const UtilFields& f, UtilOutput& out) {
         out.boxes.emplace_back("Not implemented yet");
         break;
     case UT_BOOT:
-        say(out, bl_boot() ? "Phone booted\r\n" : "*** BOOT failed ***\r\n");
+        say(out, link.boot() ? "Phone booted\r\n" : "*** BOOT failed ***\r\n");
         break;
     case UT_PROGRAM_SECTOR:
         break;  // no action
     case UT_READ_SECTOR:
-        read_flash_sector(f, out);
+        read_flash_sector(link, f, out);
         break;
     case UT_INVALID:
         say(out, "Sent invalid command type\r\n");
-        bl_send_invalid();
+        link.send_invalid();
         break;
     case UT_BUFFER_TEST:
-        util_buffer_test(out);
+        util_buffer_test(link, out);
         break;
     case UT_FLASH_TEST:
         flash_test(f, out);
         break;
     case UT_RANDOM_BYTES:
-        send_random_bytes(f, out);
+        send_random_bytes(link, f, out);
         break;
     case UT_READ_INFO_BLOCK:
-        read_info_block(out);
+        read_info_block(link, out);
         break;
     default:
         break;

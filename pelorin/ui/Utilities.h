@@ -1,6 +1,6 @@
 // The Utilities service console: every boot-loader command with hand-entered fields, FLASH
 // sector and info block read-back, and the download-buffer and robustness self-tests. Works on
-// the port already selected for the boot-loader protocol (open, phone in its boot loader).
+// the boot link handed in (its port open, the phone in its boot loader).
 // Plain C++: the dialog feeds it the four numbers and shows what it writes.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "BootLink.h"
 
 // Fields a command type uses (bit mask).
 constexpr unsigned FIELD_SIZE = 1;
@@ -83,7 +85,7 @@ struct UtilOutput {
     std::vector<std::string> boxes;
 };
 
-void util_send(int type, const UtilFields& fields, UtilOutput& out);
+void util_send(BootLink& link, int type, const UtilFields& fields, UtilOutput& out);
 
 // The download-buffer test and its four phases (each false after printing its failure).
 constexpr int BUFFER_TEST_BLOCKS = 64;
@@ -91,8 +93,8 @@ constexpr uint32_t BUFFER_TEST_BLOCK_SIZE = 1024;
 // Block written at step i and block read back at step j.
 int buffer_test_write_block(int i);
 int buffer_test_read_block(int j);
-bool buffer_test_clear(UtilOutput& out);
-bool buffer_test_verify_clear(UtilOutput& out);
-bool buffer_test_write(UtilOutput& out);
-bool buffer_test_verify_blocks(UtilOutput& out);
-void util_buffer_test(UtilOutput& out);
+bool buffer_test_clear(BootLink& link, UtilOutput& out);
+bool buffer_test_verify_clear(BootLink& link, UtilOutput& out);
+bool buffer_test_write(BootLink& link, UtilOutput& out);
+bool buffer_test_verify_blocks(BootLink& link, UtilOutput& out);
+void util_buffer_test(BootLink& link, UtilOutput& out);

@@ -1,6 +1,9 @@
+// The Utilities dialog: command fields, Send, the response box, and the run from the command line.
 #include "UtilitiesDialog.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -12,13 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "BootLink.h"
-#include "Connection.h"
 #include "MainWindow.h"
 #include "Outcome.h"
-#include "SerialPort.h"
+#include "ToolLog.h"
+#include "Upgrade.h"
 #include "Utilities.h"
 
 QValidator::State EntryValidator::validate(QString& input, int&) const {
@@ -28,6 +31,8 @@ QValidator::State EntryValidator::validate(QString& input, int&) const {
 }
 
 namespace {
+
+constexpr int DESCRIPTION_WIDTH = 420;
 
 QLineEdit* number_field(int mode, QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -41,8 +46,9 @@ uint32_t field_number(const QLineEdit* field, int mode) {
 
 }  // namespace
 
-UtilitiesDialog::UtilitiesDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Utilities"));
+UtilitiesDialog::UtilitiesDialog(BootLink* link, const QString& port_name, QWidget* parent)
+    : QDialog(parent), link_(link != nullptr ? link : &null_link_) {
+    setWindowTitle(port_name.isEmpty() ? QStringLiteral("Utilities") : QStringLiteral("Utilities - ") + port_name);
 
     auto* command = new QGroupBox(QStringLiteral("Command"), this);
     type_ = new QComboBox(command);
@@ -50,7 +56,7 @@ UtilitiesDialog::UtilitiesDialog(QWidget* parent) : QDialog(parent) {
         type_->addItem(QString::fromLatin1(row.list_text.data(), static_cast<int>(row.list_text.size())));
     description_ = new QPlainTextEdit(command);
     description_->setReadOnly(true);
-    description_->setMaximumHeight(60);
+    description_->setMinimumWidth(DESCRIPTION_WIDTH);
     size_ = number_field(SIZE_ENTRY_MODE, command);
     buff_ = number_field(BUFF_ENTRY_MODE, command);
     flash_ = number_field(FLASH_ENTRY_MODE, command);
@@ -113,6 +119,21 @@ UtilitiesDialog::UtilitiesDialog(QWidget* parent) : QDialog(parent) {
 
     type_->setCurrentIndex(0);
     select_type(0);
+    fit_description_height();
+}
+
+// Tall enough for the longest description at the box's narrowest, so none needs scrolling.
+void UtilitiesDialog::fit_description_height() {
+    QTextDocument doc;
+    doc.setDefaultFont(description_->font());
+    doc.setDocumentMargin(description_->document()->documentMargin());
+    doc.setTextWidth(DESCRIPTION_WIDTH - 2 * description_->frameWidth());
+    qreal tallest = 0;
+    for (const UtilCommandType& row : util_command_types) {
+        doc.setPlainText(QString::fromLatin1(row.description.data(), static_cast<int>(row.description.size())));
+        tallest = std::max(tallest, doc.size().height());
+    }
+    description_->setFixedHeight(static_cast<int>(std::ceil(tallest)) + 2 * description_->frameWidth() + 2);
 }
 
 void UtilitiesDialog::select_type(int index) {
@@ -134,7 +155,7 @@ void UtilitiesDialog::on_send() {
     fields.pattern = data_->currentIndex();
     UtilOutput out;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    util_send(type_->currentIndex(), fields, out);
+    util_send(*link_, type_->currentIndex(), fields, out);
     QApplication::restoreOverrideCursor();
     append_response(out.response);
     for (const std::string& box : out.boxes) window_hooks().message(this, QString::fromStdString(box));
@@ -158,22 +179,21 @@ void UtilitiesDialog::on_copy() {
 }
 
 int run_utilities(const ToolSettings& settings) {
-    if (!settings.device.empty()) port_set_device(settings.port, settings.device);
     const int rate = programming_rates[static_cast<size_t>(settings.rate_index)];
-    const int code = static_cast<int>(check_connection(settings.port, rate));
-    if (code != 0) {
-        const int type = outcome_for_code(code);
+    UpgradeJob job(device_of_port(settings, settings.port), JobHooks{tool_log, {}});
+    const JobOutcome checked = job.check(rate);
+    if (!checked.ok()) {
+        const int type = static_cast<int>(checked.code);
         window_hooks().message(nullptr, QString::fromStdString(outcome_message(type)));
         return type;
     }
-    if (!port_open(settings.port, rate)) {
+    if (!job.port().open(rate)) {
         window_hooks().message(nullptr, QString::fromStdString(outcome_message(OUTCOME_NO_PORT)));
         return OUTCOME_NO_PORT;
     }
-    bl_set_port(settings.port);
-    UtilitiesDialog dialog;
+    const QString name = QStringLiteral("COM%1 (%2)").arg(settings.port).arg(QString::fromStdString(job.device()));
+    UtilitiesDialog dialog(&job.link(), name);
     dialog.exec();
-    bl_set_port(PORT_NULL);
-    port_close(settings.port);
+    job.port().close();
     return 0;
 }

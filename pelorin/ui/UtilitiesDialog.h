@@ -5,6 +5,10 @@
 
 #include <QDialog>
 #include <QValidator>
+#include <memory>
+
+#include "BootLink.h"
+#include "SerialPort.h"
 
 #include "CommandLine.h"
 
@@ -32,7 +36,9 @@ private:
 
 class UtilitiesDialog : public QDialog {
 public:
-    explicit UtilitiesDialog(QWidget* parent = nullptr);
+    // link: the boot link the commands go over (its port open); none gives the null port.
+    // port_name: the port and device talked to ("COM3 (/dev/ttyUSB0)"), shown in the title.
+    explicit UtilitiesDialog(BootLink* link = nullptr, const QString& port_name = {}, QWidget* parent = nullptr);
 
     void select_type(int index);
     void on_send();
@@ -51,6 +57,11 @@ public:
 
 private:
     void append_response(const std::string& text);
+    void fit_description_height();
+
+    SerialPort null_port_;
+    BootLink null_link_{null_port_};
+    BootLink* link_ = nullptr;
 
     QComboBox* type_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
@@ -64,5 +75,5 @@ private:
 };
 
 // Brings the phone on the chosen port into its boot loader, opens the port and shows the
-// dialog until Done. Returns 0, or the outcome type when the phone could not be reached.
+// dialog until Done; the title names the port and its device. Returns 0, or the outcome type when the phone could not be reached.
 int run_utilities(const ToolSettings& settings);

@@ -1,22 +1,11 @@
+// Connection check, baud-rate search, IMEI check and handset identification.
 #include "Connection.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdarg>
-#include <cstdio>
 #include <thread>
-
-#include "BootLink.h"
-#include "SerialPort.h"
-#include "Upgrade.h"
 
 namespace {
 
-LogSink log_sink = nullptr;
-const HardwareRow* current_row = nullptr;
-SectorTable the_sector_table;
-
-constexpr size_t LOG_BUFFER = 2000;
 constexpr int AT_PROBE_TIMEOUT_MS = 300;
 // A line that keeps sending without ever giving the awaited answer must not hold the tool for
 // ever: an answer longer than this is taken as no answer.
@@ -25,77 +14,22 @@ constexpr size_t IMEI_DIGITS = 15;
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-bool write_text(int port, const char* text, int count) {
-    return port_write(port, reinterpret_cast<const uint8_t*>(text), count);
+bool write_text(SerialPort& port, const char* text, int count) {
+    return port.write(reinterpret_cast<const uint8_t*>(text), count);
 }
 
-bool read_byte(int port, uint8_t& byte) { return port_read(port, &byte, 1); }
+bool read_byte(SerialPort& port, uint8_t& byte) { return port.read(&byte, 1); }
 
 }  // namespace
 
-void set_log_sink(LogSink sink) { log_sink = sink; }
-
-void upgrade_log(const char* format, ...) {
-    if (log_sink == nullptr) return;
-    char text[LOG_BUFFER];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n < 0) return;
-    log_sink(std::string_view(text, std::min(static_cast<size_t>(n), sizeof text - 1)));
-}
-
-uint32_t flash_sector_size(uint32_t address) {
-    if (address >= 0x01010000 && address < 0x017F0000) return 0x10000;
-    if (address >= 0x01000000 && address < 0x01800000) return 0x2000;
-    return 0;
-}
-
-const std::array<HardwareRow, 2> hardware_table{{
-    {7, 10, 0x01004000, 0x01000000, flash_sector_size, 8192, 1000, 1},
-    {2000, 2099, 0x01004000, 0x01000000, flash_sector_size, 8192, 1000, 2},
-}};
-
-const HardwareRow* find_hardware(int id) {
-    for (const HardwareRow& row : hardware_table)
-        if (row.min_id <= id && id <= row.max_id) return &row;
-    return nullptr;
-}
-
-bool hardware_supported(int id) { return find_hardware(id) != nullptr; }
-
-const HardwareRow* current_hardware() { return current_row; }
-
-SectorTable& sector_table() { return the_sector_table; }
-
-bool build_sector_table(const HardwareRow& row, SectorTable& table) {
-    table.count = 0;
-    uint64_t address = row.flash_base;
-    while (address <= UINT32_MAX) {
-        const uint32_t size = row.sector_size(static_cast<uint32_t>(address));
-        if (size == 0) return true;
-        if (table.count == SECTOR_TABLE_MAX) {
-            // A map that does not fit is not half used: the table stays empty.
-            table.count = 0;
-            return false;
-        }
-        table.rows[static_cast<size_t>(table.count++)] = SectorRecord{static_cast<uint32_t>(address), size, 0};
-        address += size;
-    }
-    return true;
-}
-
-bool build_sector_table(const HardwareRow& row) { return build_sector_table(row, the_sector_table); }
-
 const std::array<int, 8> baud_search_rates{19200, 115200, 38400, 9600, 4800, 2400, 1200, 600};
 
-bool at_probe(int port) {
+bool at_probe(SerialPort& port) {
     sleep_ms(200);
     write_text(port, "AT\r", 3);
     sleep_ms(200);  // its answer is not read
-    port_set_read_timeout(port, AT_PROBE_TIMEOUT_MS);
-    port_purge_rx(port);
+    port.set_read_timeout(AT_PROBE_TIMEOUT_MS);
+    port.purge_rx();
     write_text(port, "ATV1Q0\r", 7);
     // "OK" anywhere in the answer; an 'O' followed by anything else consumes both bytes.
     uint8_t byte = 0;
@@ -109,23 +43,23 @@ bool at_probe(int port) {
     return false;
 }
 
-int search_baud_rate(int port) {
+int search_baud_rate(SerialPort& port, const LogHook& log) {
     for (const int rate : baud_search_rates) {
-        upgrade_log("Trying %d baud", rate);
-        if (!port_open(port, rate)) {
-            upgrade_log("*** Can't open COM port at %d baud***\r\n", rate);
+        log_format(log, "Trying %d baud", rate);
+        if (!port.open(rate)) {
+            log_format(log, "*** Can't open COM port at %d baud***\r\n", rate);
             continue;
         }
-        port_set_dtr(port, false);
+        port.set_dtr(false);
         sleep_ms(200);
-        port_set_dtr(port, true);
+        port.set_dtr(true);
         if (at_probe(port)) {
-            upgrade_log(" - succeeded\r\n");
-            port_close(port);
+            log_format(log, " - succeeded\r\n");
+            port.close();
             return rate;
         }
-        upgrade_log(" - failed\r\n");
-        port_close(port);
+        log_format(log, " - failed\r\n");
+        port.close();
     }
     return 0;
 }
@@ -135,11 +69,11 @@ bool imei_type_permitted(std::string_view imei) {
     return imei.size() == IMEI_DIGITS && imei[4] == '1' && imei[5] == '4';
 }
 
-bool imei_permits(int port, int rate) {
-    if (!port_open(port, rate)) return false;
-    port_set_dtr(port, false);
+bool imei_permits(SerialPort& port, int rate, const LogHook& log) {
+    if (!port.open(rate)) return false;
+    port.set_dtr(false);
     sleep_ms(100);
-    port_set_dtr(port, true);
+    port.set_dtr(true);
     sleep_ms(100);
     write_text(port, "AT+CGSN\r", 8);
     char imei[IMEI_DIGITS + 1] = {};
@@ -147,7 +81,7 @@ bool imei_permits(int port, int rate) {
     uint8_t byte = 0;
     for (int n = 0; digits < IMEI_DIGITS; ++n) {
         if (n == AT_ANSWER_MAX_BYTES || !read_byte(port, byte)) {
-            port_close(port);
+            port.close();
             return false;
         }
         if (byte >= '0' && byte <= '9')
@@ -156,84 +90,95 @@ bool imei_permits(int port, int rate) {
             digits = 0;
     }
     imei[IMEI_DIGITS] = '\0';
-    upgrade_log("IMEI=%s\r\n", imei);
-    port_close(port);
+    log_format(log, "IMEI=%s\r\n", imei);
+    port.close();
     return imei_type_permitted(imei);
 }
 
-ConnResult check_connection(int port, int rate) {
-    // A check refused during an upgrade changes nothing: the running upgrade still needs its
-    // hardware row and sector table.
-    if (upgrade_active()) {
-        upgrade_log("*** Can't check connection to phone whilst programming ***\r\n");
-        return ConnResult::CONN_BUSY;
-    }
-    current_row = nullptr;
-    upgrade_release_port();
+namespace {
 
-    if (!port_open(port, 9600)) {
-        upgrade_log("*** Can't open COM port ***\r\n");
+// The port would not open: the reason goes with the result, for the front end to name.
+void note_open_failure(const SerialPort& port, HandsetFound& found) {
+    found.port_error = port.last_error();
+    found.port_reason = port.error_text();
+}
+
+}  // namespace
+
+ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found) {
+    found.hardware = nullptr;
+    found.link = LinkStatus{};
+    found.port_error = PortError::None;
+    found.port_reason.clear();
+    port.close();  // a port still held by a finished upgrade
+
+    if (!port.open(9600)) {
+        note_open_failure(port, found);
+        log_format(log, "*** Can't open COM port ***\r\n");
         return ConnResult::CONN_NO_PORT;
     }
-    port_close(port);  // that open only showed the port exists and is free
+    port.close();  // that open only showed the port exists and is free
 
     const int r0 = rate < 115200 ? rate : 115200;
-    if (!port_open(port, r0)) {
-        upgrade_log("*** Can't open COM port at %d baud rate ***\r\n", r0);
+    if (!port.open(r0)) {
+        note_open_failure(port, found);
+        log_format(log, "*** Can't open COM port at %d baud rate ***\r\n", r0);
         return ConnResult::CONN_NO_RATE;
     }
-    bl_set_port(port);
-    port_set_dtr(port, true);
+    BootLink link(port);
+    port.set_dtr(true);
     sleep_ms(100);
-    port_purge_rx(port);
-    if (!bl_ping()) {
-        upgrade_log("*** Initial ping fails ***\r\n");
-        port_close(port);
-        const int found = search_baud_rate(port);
-        if (found == 0) {
-            upgrade_log("*** Couldn't find baud rate ***\r\n");
+    port.purge_rx();
+    if (!link.ping()) {
+        log_format(log, "*** Initial ping fails ***\r\n");
+        port.close();
+        const int found_rate = search_baud_rate(port, log);
+        if (found_rate == 0) {
+            log_format(log, "*** Couldn't find baud rate ***\r\n");
             return ConnResult::CONN_NO_PHONE;
         }
-        if (!imei_permits(port, found)) {
-            upgrade_log("Upgrade not permitted for this phone type\r\n");
+        if (!imei_permits(port, found_rate, log)) {
+            log_format(log, "Upgrade not permitted for this phone type\r\n");
             return ConnResult::CONN_NOT_PERMITTED;
         }
         // Restart the phone into its boot loader; it does not answer this command.
-        if (port_open(port, found)) {
-            port_set_dtr(port, false);
+        if (port.open(found_rate)) {
+            port.set_dtr(false);
             sleep_ms(100);
-            port_set_dtr(port, true);
+            port.set_dtr(true);
             sleep_ms(100);
             write_text(port, "AT**\r\n", 6);
             sleep_ms(300);
-            port_close(port);
+            port.close();
         }
         // The boot loader is reached at the full programming rate.
-        port_open(port, rate);
+        port.open(rate);
         sleep_ms(200);
-        port_purge_rx(port);
-        if (!bl_ping()) {
-            upgrade_log("*** No response from device ***\r\n");
-            port_close(port);
+        port.purge_rx();
+        if (LinkStatus s = link.ping(); !s) {
+            found.link = s;
+            log_format(log, "*** No response from device ***\r\n");
+            port.close();
             return ConnResult::CONN_NO_PHONE;
         }
     }
 
     ConnResult result = ConnResult::CONN_OK;
     uint16_t id = 0;
-    if (!bl_get_id(id)) {
-        upgrade_log("*** Failed getting hardware version from phone ***\r\n");
+    if (LinkStatus s = link.get_id(id); !s) {
+        found.link = s;
+        log_format(log, "*** Failed getting hardware version from phone ***\r\n");
         result = ConnResult::CONN_NO_ID;
-    } else if (const HardwareRow* row = find_hardware(id); row != nullptr && build_sector_table(*row)) {
-        current_row = row;
-        upgrade_log("Phone H/W ID = %d:\r\n  - Info block addr = 0x%08lx\r\n", int{id},
-                    static_cast<unsigned long>(row->info_block_addr));
-        upgrade_log("Connection to phone is OK\r\n");
+    } else if (const HardwareRow* row = find_hardware(id); row != nullptr && build_sector_table(*row, found.sectors)) {
+        found.hardware = row;
+        log_format(log, "Phone H/W ID = %d:\r\n  - Info block addr = 0x%08lx\r\n", int{id},
+                   static_cast<unsigned long>(row->info_block_addr));
+        log_format(log, "Connection to phone is OK\r\n");
     } else {
         // No row, or a FLASH map too large for the sector table: this hardware is not supported.
-        upgrade_log("*** Programmer does not support device hardware version (ID %d) ***\r\n", int{id});
+        log_format(log, "*** Programmer does not support device hardware version (ID %d) ***\r\n", int{id});
         result = ConnResult::CONN_BAD_ID;
     }
-    port_close(port);
+    port.close();
     return result;
 }

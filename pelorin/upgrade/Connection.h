@@ -1,18 +1,16 @@
 // Connection check: finds the handset on a port (boot loader or AT commands at a searched baud
 // rate), reads its IMEI, brings it into its boot loader, identifies the hardware and builds the
-// FLASH sector table. Every message goes to the log sink.
+// FLASH sector table. Every message goes to the log hook.
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <string>
 #include <string_view>
 
-// Where the messages of the connection check and the programming sequence go. Until a sink is
-// installed they are discarded. Each call carries one formatted message (at most 1999 bytes).
-using LogSink = void (*)(std::string_view text);
-void set_log_sink(LogSink sink);
-// Formats a message and hands it to the sink.
-void upgrade_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#include "BootLink.h"
+#include "Hardware.h"
+#include "JobLog.h"
+#include "SerialPort.h"
 
 enum class ConnResult : int {
     CONN_OK = 0,             // boot loader answers, hardware ID supported, sector table built
@@ -25,55 +23,24 @@ enum class ConnResult : int {
     CONN_NOT_PERMITTED = 7,  // the IMEI shows a device type that may not be upgraded
 };
 
-struct SectorRecord {
-    uint32_t address = 0;
-    uint32_t length = 0;
-    int used = 0;
+// What a check found, and why it failed where the port or the link said so.
+struct HandsetFound {
+    const HardwareRow* hardware = nullptr;  // none until a check succeeds; cleared when one starts
+    SectorTable sectors;                    // built from the row by a successful check
+    LinkStatus link;                        // the exchange that failed
+    PortError port_error = PortError::None; // the port could not be opened
+    std::string port_reason;                // the system's reason for that
 };
-
-constexpr int SECTOR_TABLE_MAX = 32768;
-struct SectorTable {
-    std::array<SectorRecord, SECTOR_TABLE_MAX> rows{};
-    int count = 0;
-};
-
-struct HardwareRow {
-    int min_id;
-    int max_id;
-    uint32_t info_block_addr;
-    uint32_t flash_base;
-    uint32_t (*sector_size)(uint32_t address);
-    uint32_t transfer_chunk;
-    int erase_ms;
-    int image_selector;
-};
-
-// Size of the FLASH sector starting at an address: 64 KB in the middle, 8 KB at both ends of
-// the 8 MB FLASH, 0 outside it.
-uint32_t flash_sector_size(uint32_t address);
-
-extern const std::array<HardwareRow, 2> hardware_table;
-const HardwareRow* find_hardware(int id);
-bool hardware_supported(int id);
-// The row of the last successful check, nullptr before one (cleared when a check starts).
-const HardwareRow* current_hardware();
-// The sector table built by the last successful check.
-SectorTable& sector_table();
-
-// Walks the row's FLASH from its base while the sector-size rule gives a size. False (and an
-// empty table) when the walk would not fit the table.
-bool build_sector_table(const HardwareRow& row, SectorTable& table);
-bool build_sector_table(const HardwareRow& row);
 
 // Baud rates the search tries, in order.
 extern const std::array<int, 8> baud_search_rates;
 
-// port 1..16 (or any port the link knows), rate the programming rate. Leaves the port closed.
-ConnResult check_connection(int port, int rate);
+// rate is the programming rate. Leaves the port closed.
+ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found);
 
 // Internal steps, exposed for tests.
-int search_baud_rate(int port);  // the rate found, 0 when none answers
-bool at_probe(int port);
-bool imei_permits(int port, int rate);
+int search_baud_rate(SerialPort& port, const LogHook& log);  // the rate found, 0 when none answers
+bool at_probe(SerialPort& port);
+bool imei_permits(SerialPort& port, int rate, const LogHook& log);
 // Whether a 15-digit IMEI belongs to a device type that may be upgraded.
 bool imei_type_permitted(std::string_view imei);

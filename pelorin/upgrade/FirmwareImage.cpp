@@ -1,3 +1,4 @@
+// Firmware image lookups, sector marking and the info block.
 #include "FirmwareImage.h"
 
 #include <algorithm>
@@ -129,10 +130,9 @@ bool image_string_at(const FirmwareImage& image, uint32_t pointer_address, char*
     return false;
 }
 
-const FirmwareImage* select_image(const FirmwareImage* current) {
+const FirmwareImage* select_image(const FirmwareImage* current, const HardwareRow* row) {
     // An image chosen by other means stays.
     if (current != nullptr && current != empty_image() && current != carried_image()) return current;
-    const HardwareRow* row = current_hardware();
     if (row == nullptr) return nullptr;
     switch (row->image_selector) {
     case 0:
@@ -173,12 +173,6 @@ SectorTotals mark_used_sectors(const FirmwareImage& image, SectorTable& table, u
     totals.sector_count += 1;  // the info block
     totals.total_bytes += info_length;
     return totals;
-}
-
-SectorTotals mark_used_sectors(const FirmwareImage& image) {
-    const HardwareRow* row = current_hardware();
-    const uint32_t info_length = row != nullptr ? row->sector_size(row->info_block_addr) : 0;
-    return mark_used_sectors(image, sector_table(), info_length);
 }
 
 void fill_sector_buffer(const FirmwareImage& image, const SectorRecord& sector, std::span<uint8_t> buffer) {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <span>
 
-#include "Connection.h"
+#include "Hardware.h"
 
 struct FirmwareImage {
     const uint8_t* bytes = nullptr;  // the segments and the end header
@@ -43,10 +43,10 @@ std::optional<uint32_t> image_word_at(const FirmwareImage& image, uint32_t addre
 // byte was in the image; a failed copy leaves the bytes copied so far (never more than limit).
 bool image_string_at(const FirmwareImage& image, uint32_t pointer_address, char* dest, size_t limit);
 
-// The image for the current hardware row. Acts only on none, the empty or the carried image
-// (another image stays): no row gives none (nullptr), selector 0 the empty image, 1 or 2 the
-// carried image, other selectors leave it.
-const FirmwareImage* select_image(const FirmwareImage* current);
+// The image for the hardware row found by the last check. Acts only on none, the empty or the
+// carried image (another image stays): no row gives none (nullptr), selector 0 the empty image,
+// 1 or 2 the carried image, other selectors leave it.
+const FirmwareImage* select_image(const FirmwareImage* current, const HardwareRow* row);
 
 struct SectorTotals {
     int sector_count = 0;  // used sectors + 1 (the info block)
@@ -54,8 +54,6 @@ struct SectorTotals {
 };
 // Sets the used flag of every sector of the table that holds a data byte of the image.
 SectorTotals mark_used_sectors(const FirmwareImage& image, SectorTable& table, uint32_t info_length);
-// The same on the sector table of the connection check, with the current row's info block.
-SectorTotals mark_used_sectors(const FirmwareImage& image);
 
 // 0xFF for the sector's length (at most buffer.size()), then the image's bytes of the sector.
 void fill_sector_buffer(const FirmwareImage& image, const SectorRecord& sector, std::span<uint8_t> buffer);

@@ -1,41 +1,174 @@
+// Upgrade job: connection check, programming state machine and outcomes of one handset.
 #include "Upgrade.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <thread>
-
-#include "BootLink.h"
-#include "SerialPort.h"
 
 namespace {
 
-UpgradeRun run;
+constexpr size_t VERSION_LIMIT = 2000;  // longest version string read from an image
 
 int64_t clock_ms() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-void sleep_ms(int64_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+struct ConnCodeRow {
+    ConnResult result;
+    JobCode code;
+};
+
+// A refused check (an upgrade running) is a plain failure for the front end.
+constexpr std::array<ConnCodeRow, 8> conn_codes{{
+    {ConnResult::CONN_OK, JobCode::Ok},
+    {ConnResult::CONN_BUSY, JobCode::Failed},
+    {ConnResult::CONN_NO_PORT, JobCode::NoPort},
+    {ConnResult::CONN_NO_RATE, JobCode::BadRate},
+    {ConnResult::CONN_NO_PHONE, JobCode::NoPhone},
+    {ConnResult::CONN_NO_ID, JobCode::NoId},
+    {ConnResult::CONN_BAD_ID, JobCode::BadHardware},
+    {ConnResult::CONN_NOT_PERMITTED, JobCode::NotPermitted},
+}};
+
+JobOutcome outcome_of(JobCode code, bool running = false) {
+    JobOutcome out;
+    out.code = code;
+    out.running = running;
+    return out;
 }
 
-bool fail(const char* message) {
-    upgrade_log("%s", message);
-    end_upgrade();
-    return false;
+}  // namespace
+
+JobCode job_code_for(ConnResult result) {
+    for (const ConnCodeRow& row : conn_codes)
+        if (row.result == result) return row.code;
+    return JobCode::Failed;
+}
+
+std::string port_failure_line(const std::string& device, const JobOutcome& outcome) {
+    if (outcome.port_error == PortError::None) return {};
+    std::string line = device + ": " + outcome.port_reason;
+    if (outcome.port_error == PortError::PermissionDenied)
+        line += " (serial lines belong to the dialout group: add your user to it and log in again)";
+    return line;
+}
+
+UpgradeJob::UpgradeJob(std::string device, JobHooks hooks)
+    : port_(std::move(device)), link_(port_), hooks_(std::move(hooks)), found_(std::make_unique<HandsetFound>()),
+      run_(std::make_unique<UpgradeRun>()) {}
+
+void UpgradeJob::log(const char* text) {
+    if (hooks_.log) hooks_.log(text);
+}
+
+void UpgradeJob::report_progress() {
+    int position = 0;
+    if (hooks_.progress && progress(position)) hooks_.progress(position, run_->sector_number, run_->sector_count);
+}
+
+void UpgradeJob::wait_ms(int64_t ms) {
+    if (ms <= 0) return;
+    std::unique_lock<std::mutex> lock(wait_mutex_);
+    wait_wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stop_.load(); });
+}
+
+void UpgradeJob::request_stop() {
+    {
+        std::lock_guard<std::mutex> lock(wait_mutex_);
+        stop_ = true;
+    }
+    wait_wake_.notify_all();
+}
+
+JobOutcome UpgradeJob::check(int rate) {
+    // A check refused during an upgrade changes nothing: the running upgrade still needs its
+    // hardware row and sector table.
+    if (run_->active) {
+        log_format(hooks_.log, "*** Can't check connection to phone whilst programming ***\r\n");
+        JobOutcome busy = outcome_of(JobCode::Failed);
+        busy.connection = ConnResult::CONN_BUSY;
+        return busy;
+    }
+    run_->port_held = false;  // the check closes a port a finished upgrade still held
+    const ConnResult result = check_connection(port_, rate, hooks_.log, *found_);
+    JobOutcome out = outcome_of(job_code_for(result));
+    out.connection = result;
+    out.link = found_->link;
+    out.port_error = found_->port_error;
+    out.port_reason = found_->port_reason;
+    return out;
+}
+
+const FirmwareImage* UpgradeJob::select_image(const FirmwareImage* current) const {
+    return ::select_image(current, found_->hardware);
+}
+
+JobOutcome UpgradeJob::start(int rate, const FirmwareImage* image) {
+    if (run_->active) return outcome_of(JobCode::Failed);
+    if (image == nullptr) return outcome_of(JobCode::Failed);
+    JobOutcome checked = check(rate);
+    if (!checked.ok()) return checked;
+    const HardwareRow* row = found_->hardware;
+    if (row == nullptr) return outcome_of(JobCode::BadHardware);  // a successful check always leaves one
+
+    UpgradeRun& run = *run_;
+    run.image = image;
+    run.hardware = *row;
+    const SectorTotals totals = mark_used_sectors(*image, found_->sectors, row->sector_size(row->info_block_addr));
+    run.sector_count = totals.sector_count;
+    run.total_bytes = totals.total_bytes;
+    run.total_sent = 0;
+    run.chunk_count = 0;
+    run.sector_number = 0;
+    run.state = UpgradeState::Begin;
+
+    if (!port_.open(rate)) {
+        run.state = UpgradeState::Idle;
+        JobOutcome out = outcome_of(JobCode::NoPort);
+        out.port_error = port_.last_error();
+        out.port_reason = port_.error_text();
+        return out;
+    }
+    port_.set_read_timeout(PROGRAMMING_READ_TIMEOUT_MS);
+    run.port_held = true;
+    run.active = true;
+    stop_ = false;
+    return outcome_of(JobCode::Ok, true);
+}
+
+void UpgradeJob::end() {
+    if (run_->port_held) port_.close();
+    run_->port_held = false;
+    run_->active = false;
+    run_->state = UpgradeState::Idle;
+}
+
+bool UpgradeJob::progress(int& position) const {
+    if (!run_->active) return false;
+    position = run_->total_bytes > 0 ? static_cast<int>(run_->total_sent * 1000 / run_->total_bytes) : 0;
+    return true;
+}
+
+JobOutcome UpgradeJob::fail(const char* message, LinkStatus link) {
+    log(message);
+    end();
+    JobOutcome out = outcome_of(JobCode::ProgrammingFailed);
+    out.link = link;
+    return out;
 }
 
 // One WRITEBUFF of the next chunk of the current sector, to the same offset of the phone's
 // download buffer; sector_done tells whether it was the sector's last chunk.
-bool send_chunk(bool& sector_done) {
+bool UpgradeJob::send_chunk(bool& sector_done, LinkStatus& status) {
+    UpgradeRun& run = *run_;
     const uint32_t chunk = run.hardware.transfer_chunk;
     const uint32_t offset = static_cast<uint32_t>(run.chunk_count) * chunk;
     const uint32_t length = std::min(run.current_record.length, SECTOR_BUFFER_SIZE);
     // A sector that is not a whole number of chunks ends with a short one.
     const uint32_t count = offset < length ? std::min(chunk, length - offset) : 0;
-    if (!bl_write_buff(count, offset, run.sector_buffer.data() + offset)) return false;
+    status = link_.write_buff(count, offset, run.sector_buffer.data() + offset);
+    if (!status) return false;
     run.chunk_count += 1;
     run.total_sent += count;
     sector_done = static_cast<uint32_t>(run.chunk_count) * chunk >= length;
@@ -43,178 +176,160 @@ bool send_chunk(bool& sector_done) {
 }
 
 // WRITESECT of the current record from the start of the download buffer, and the phone's
-// checksum against the data sent. Logs and ends the upgrade on failure.
-bool write_and_verify() {
+// checksum against the data sent.
+JobOutcome UpgradeJob::write_and_verify() {
+    UpgradeRun& run = *run_;
     const uint32_t length = std::min(run.current_record.length, SECTOR_BUFFER_SIZE);
     uint32_t checksum = 0;
-    if (!bl_write_sect(length, 0, run.current_record.address, checksum))
-        return fail("\r\n*** Write to sector failed***\r\n");
+    if (LinkStatus s = link_.write_sect(length, 0, run.current_record.address, checksum); !s)
+        return fail("\r\n*** Write to sector failed***\r\n", s);
     if (checksum != bl_transfer_checksum(run.sector_buffer.data(), length))
-        return fail("\r\n*** Invalid checksum ***\r\n");
+        return fail("\r\n*** Invalid checksum ***\r\n", LinkStatus{LinkError::BadChecksum, BL_WRITESECT});
     run.chunk_count = 0;
-    return true;
+    return outcome_of(JobCode::Ok, true);
 }
 
-bool step_begin() {
-    upgrade_log("\r\n-----[ Started Programming ]-----\r\n");
+JobOutcome UpgradeJob::step_begin() {
+    UpgradeRun& run = *run_;
+    log("\r\n-----[ Started Programming ]-----\r\n");
     run.sector_number = 0;
     run.next_sector = 0;
     const uint32_t address = run.hardware.info_block_addr;
     run.info_record = SectorRecord{address, flash_sector_size(address), 1};
     run.state = UpgradeState::EraseInfoBlock;
-    return true;
+    return outcome_of(JobCode::Ok, true);
 }
 
-bool step_erase_info_block() {
-    upgrade_log("Erasing Info Block 0x%08lx\r\n", static_cast<unsigned long>(run.hardware.info_block_addr));
-    if (!bl_erase_sect(run.hardware.info_block_addr)) return fail("\r\n*** Erase command failed***\r\n");
+JobOutcome UpgradeJob::step_erase_info_block() {
+    UpgradeRun& run = *run_;
+    log_format(hooks_.log, "Erasing Info Block 0x%08lx\r\n", static_cast<unsigned long>(run.hardware.info_block_addr));
+    if (LinkStatus s = link_.erase_sect(run.hardware.info_block_addr); !s)
+        return fail("\r\n*** Erase command failed***\r\n", s);
     run.state = UpgradeState::NextSector;
     run.next_sector = 0;
-    sleep_ms(run.hardware.erase_ms);
-    return true;
+    wait_ms(run.hardware.erase_ms);
+    return outcome_of(JobCode::Ok, true);
 }
 
-bool step_next_sector() {
+JobOutcome UpgradeJob::step_next_sector() {
+    UpgradeRun& run = *run_;
     run.erase_start = clock_ms();
-    const SectorTable& table = sector_table();
+    const SectorTable& table = found_->sectors;
     while (run.next_sector < table.count && table.rows[static_cast<size_t>(run.next_sector)].used == 0)
         ++run.next_sector;
     run.sector_number += 1;
     if (run.next_sector >= table.count) {
         run.state = UpgradeState::SendInfoChunk;
-        upgrade_log("Sector [Info Block] (%d of %d) - send", run.sector_number, run.sector_count);
+        log_format(hooks_.log, "Sector [Info Block] (%d of %d) - send", run.sector_number, run.sector_count);
         build_info_block(run.sector_buffer, run.info_record.length, run.image, std::time(nullptr));
         run.chunk_count = 0;
         run.current_record = run.info_record;
-        return true;
+        return outcome_of(JobCode::Ok, true);
     }
     run.current_record = table.rows[static_cast<size_t>(run.next_sector)];
     fill_sector_buffer(*run.image, run.current_record, run.sector_buffer);
     run.next_sector += 1;
-    upgrade_log("Sector 0x%08lx (%d of %d) - erase", static_cast<unsigned long>(run.current_record.address),
-                run.sector_number, run.sector_count);
+    log_format(hooks_.log, "Sector 0x%08lx (%d of %d) - erase", static_cast<unsigned long>(run.current_record.address),
+               run.sector_number, run.sector_count);
     run.chunk_count = 0;
-    if (!bl_erase_sect(run.current_record.address)) return fail("\r\n*** Erase command failed***\r\n");
+    if (LinkStatus s = link_.erase_sect(run.current_record.address); !s)
+        return fail("\r\n*** Erase command failed***\r\n", s);
     run.state = UpgradeState::SendSectorChunk;
-    upgrade_log(" - send");
-    return true;
+    log(" - send");
+    return outcome_of(JobCode::Ok, true);
 }
 
-bool step_send_chunk(UpgradeState after) {
+JobOutcome UpgradeJob::step_send_chunk(UpgradeState after) {
     bool done = false;
-    if (!send_chunk(done)) return fail("\r\n*** Write to buffer failed***\r\n");
-    if (done) run.state = after;
-    upgrade_log(".");
-    return true;
+    LinkStatus status;
+    if (!send_chunk(done, status)) return fail("\r\n*** Write to buffer failed***\r\n", status);
+    if (done) run_->state = after;
+    log(".");
+    return outcome_of(JobCode::Ok, true);
 }
 
-bool step_write_sector() {
+JobOutcome UpgradeJob::step_write_sector() {
+    UpgradeRun& run = *run_;
     // The erase started at the beginning of this sector's turn; data went over meanwhile.
     const int64_t elapsed = clock_ms() - run.erase_start;
     if (elapsed < run.hardware.erase_ms) {
         const int rest = static_cast<int>(run.hardware.erase_ms - elapsed);
-        upgrade_log(" - sleep(%d)", rest);
-        sleep_ms(rest);
+        log_format(hooks_.log, " - sleep(%d)", rest);
+        wait_ms(rest);
     }
-    upgrade_log(" - write\r\n");
-    if (!write_and_verify()) return false;
-    run.state = UpgradeState::NextSector;
-    return true;
+    log(" - write\r\n");
+    JobOutcome out = write_and_verify();
+    if (out.ok()) run.state = UpgradeState::NextSector;
+    return out;
 }
 
-bool step_write_info_block() {
+JobOutcome UpgradeJob::step_write_info_block() {
     // Erased at the start of the upgrade: no wait here.
-    upgrade_log(" - write\r\n");
-    if (!write_and_verify()) return false;
-    run.state = UpgradeState::Boot;
-    return true;
+    log(" - write\r\n");
+    JobOutcome out = write_and_verify();
+    if (out.ok()) run_->state = UpgradeState::Boot;
+    return out;
 }
 
-bool step_boot() {
-    if (!bl_boot()) return fail("\r\n*** Failed booting phone ***\r\n");
-    upgrade_log("Phone booted.\r\n");
-    upgrade_log("-----[ Finished Programming ]-----\r\n");
-    end_upgrade();
-    return true;
+JobOutcome UpgradeJob::step_boot() {
+    if (LinkStatus s = link_.boot(); !s) return fail("\r\n*** Failed booting phone ***\r\n", s);
+    log("Phone booted.\r\n");
+    log("-----[ Finished Programming ]-----\r\n");
+    end();
+    return outcome_of(JobCode::Ok, false);
 }
 
-}  // namespace
-
-StartResult start_upgrade(int port, int rate, const FirmwareImage* image) {
-    if (run.active) return StartResult::UPGRADE_BUSY;
-    if (image == nullptr) return StartResult::UPGRADE_NO_IMAGE;
-    bl_set_port(port);
-    const ConnResult checked = check_connection(port, rate);
-    if (checked != ConnResult::CONN_OK) return static_cast<StartResult>(static_cast<int>(checked));
-    const HardwareRow* row = current_hardware();
-    if (row == nullptr) return StartResult::UPGRADE_BAD_ID;  // a successful check always leaves one
-
-    run.image = image;
-    run.hardware = *row;
-    const SectorTotals totals = mark_used_sectors(*image);
-    run.sector_count = totals.sector_count;
-    run.total_bytes = totals.total_bytes;
-    run.total_sent = 0;
-    run.chunk_count = 0;
-    run.state = UpgradeState::Begin;
-
-    if (!port_open(port, rate)) {
-        run.state = UpgradeState::Idle;
-        return StartResult::UPGRADE_NO_PORT;
+JobOutcome UpgradeJob::step() {
+    if (!run_->active) return outcome_of(JobCode::Failed);
+    if (stop_) {
+        // Stopped from outside: the upgrade ends where it is.
+        end();
+        return outcome_of(JobCode::ProgrammingFailed);
     }
-    bl_set_port(port);
-    port_set_read_timeout(port, PROGRAMMING_READ_TIMEOUT_MS);
-    run.port_held = true;
-    run.held_port = port;
-    run.active = true;
-    return StartResult::UPGRADE_STARTED;
-}
-
-bool upgrade_step() {
-    if (!run.active) return false;
-    switch (run.state) {
+    JobOutcome out;
+    switch (run_->state) {
     case UpgradeState::Begin:
-        return step_begin();
-    case UpgradeState::EraseInfoBlock:
-        return step_erase_info_block();
-    case UpgradeState::NextSector:
-        return step_next_sector();
-    case UpgradeState::SendSectorChunk:
-        return step_send_chunk(UpgradeState::WriteSector);
-    case UpgradeState::WriteSector:
-        return step_write_sector();
-    case UpgradeState::SendInfoChunk:
-        return step_send_chunk(UpgradeState::WriteInfoBlock);
-    case UpgradeState::WriteInfoBlock:
-        return step_write_info_block();
-    case UpgradeState::Boot:
-        return step_boot();
-    case UpgradeState::Idle:
+        out = step_begin();
         break;
+    case UpgradeState::EraseInfoBlock:
+        out = step_erase_info_block();
+        break;
+    case UpgradeState::NextSector:
+        out = step_next_sector();
+        break;
+    case UpgradeState::SendSectorChunk:
+        out = step_send_chunk(UpgradeState::WriteSector);
+        break;
+    case UpgradeState::WriteSector:
+        out = step_write_sector();
+        break;
+    case UpgradeState::SendInfoChunk:
+        out = step_send_chunk(UpgradeState::WriteInfoBlock);
+        break;
+    case UpgradeState::WriteInfoBlock:
+        out = step_write_info_block();
+        break;
+    case UpgradeState::Boot:
+        out = step_boot();
+        break;
+    case UpgradeState::Idle:
+        end();  // active without a state to run: nothing sensible to go on with
+        return outcome_of(JobCode::ProgrammingFailed);
     }
-    end_upgrade();  // active without a state to run: nothing sensible to go on with
-    return false;
+    if (out.running) report_progress();
+    return out;
 }
 
-bool upgrade_progress(int& position) {
-    if (!run.active) return false;
-    position = run.total_bytes > 0 ? static_cast<int>(run.total_sent * 1000 / run.total_bytes) : 0;
-    return true;
+JobOutcome UpgradeJob::upgrade(int rate, const FirmwareImage* image) {
+    JobOutcome out = check(rate);
+    if (!out.ok()) return out;
+    const FirmwareImage* chosen = select_image(image);
+    // An image without a readable version is not written: the run ends before the phone is touched.
+    char version[VERSION_LIMIT];
+    if (chosen == nullptr || !image_string_at(*chosen, IMAGE_CP_VERSION_PTR, version, sizeof version))
+        return outcome_of(JobCode::BadFirmware);
+    out = start(rate, chosen);
+    report_progress();
+    while (out.ok() && out.running) out = step();
+    return out;
 }
-
-bool upgrade_active() { return run.active; }
-
-void end_upgrade() {
-    if (run.port_held) port_close(run.held_port);
-    run.port_held = false;
-    run.active = false;
-    run.state = UpgradeState::Idle;
-}
-
-void upgrade_release_port() {
-    if (run.active || !run.port_held) return;
-    port_close(run.held_port);
-    run.port_held = false;
-}
-
-const UpgradeRun& upgrade_run() { return run; }

@@ -18,19 +18,16 @@
 
 namespace {
 
-constexpr int PORT = 5;
-
 const char* const ok_lines_id8 = "Phone H/W ID = 8:\r\n  - Info block addr = 0x01004000\r\nConnection to phone is OK\r\n";
 
 class ConnectionTest : public ::testing::Test {
 protected:
     SimulatedPhone phone;
     void SetUp() override {
-        set_log_sink(capture_log);
         captured_log().clear();
     }
-    void TearDown() override { set_log_sink(nullptr); }
-    void start(const SimConfig& config) { ASSERT_TRUE(phone.start(PORT, config)); }
+    void TearDown() override { }
+    void start(const SimConfig& config) { ASSERT_TRUE(phone.start(config)); }
     static SimConfig in_boot_loader(uint16_t id = 8) {
         SimConfig c;
         c.start_in_boot = true;
@@ -47,15 +44,15 @@ protected:
 
 TEST_F(ConnectionTest, PhoneInBootLoaderAnswersTheFirstPing) {
     start(in_boot_loader());
-    ASSERT_EQ(check_connection(PORT, 115200), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(115200).connection, ConnResult::CONN_OK);
     EXPECT_EQ(captured_log(), ok_lines_id8);
     EXPECT_TRUE(at_commands().empty());
     EXPECT_EQ(sim_command_names(*phone.sim), (std::vector<std::string>{"PING", "GETID"}));
-    EXPECT_EQ(current_hardware(), &hardware_table[0]);
-    EXPECT_EQ(sector_table().count, 142);
-    EXPECT_FALSE(port_is_open(PORT));
-    EXPECT_EQ(select_image(nullptr), carried_image());
-    EXPECT_EQ(select_image(empty_image()), carried_image());
+    EXPECT_EQ(phone.job->hardware(), &hardware_table[0]);
+    EXPECT_EQ(phone.job->sectors().count, 142);
+    EXPECT_FALSE(phone.job->port().is_open());
+    EXPECT_EQ(phone.job->select_image(nullptr), carried_image());
+    EXPECT_EQ(phone.job->select_image(empty_image()), carried_image());
     EXPECT_TRUE(sim_errors(*phone.sim).empty());
 }
 
@@ -74,15 +71,15 @@ class HardwareIdTest : public ConnectionTest, public ::testing::WithParamInterfa
 TEST_P(HardwareIdTest, SelectsTheRowOrRefusesTheHardware) {
     const IdCase& c = GetParam();
     start(in_boot_loader(c.id));
-    EXPECT_EQ(check_connection(PORT, 115200), c.result);
+    EXPECT_EQ(phone.job->check(115200).connection, c.result);
     EXPECT_EQ(captured_log(), c.log);
-    EXPECT_FALSE(port_is_open(PORT));
+    EXPECT_FALSE(phone.job->port().is_open());
     if (c.row < 0) {
-        EXPECT_EQ(current_hardware(), nullptr);
-        EXPECT_EQ(select_image(carried_image()), nullptr);  // no hardware: no image
+        EXPECT_EQ(phone.job->hardware(), nullptr);
+        EXPECT_EQ(phone.job->select_image(carried_image()), nullptr);  // no hardware: no image
     } else {
-        EXPECT_EQ(current_hardware(), &hardware_table[static_cast<size_t>(c.row)]);
-        EXPECT_EQ(select_image(nullptr), carried_image());
+        EXPECT_EQ(phone.job->hardware(), &hardware_table[static_cast<size_t>(c.row)]);
+        EXPECT_EQ(phone.job->select_image(nullptr), carried_image());
     }
 }
 
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The phone runs its firmware and answers AT commands at 19200 only.
 TEST_F(ConnectionTest, BaudSearchFindsAPhoneAnsweringOnlyAt19200) {
     start(SimConfig{});
-    ASSERT_EQ(check_connection(PORT, 115200), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(115200).connection, ConnResult::CONN_OK);
     EXPECT_EQ(captured_log(), std::string("*** Initial ping fails ***\r\n"
                                           "Trying 19200 baud - succeeded\r\n"
                                           "IMEI=300014001234567\r\n") +
@@ -122,18 +119,18 @@ TEST_F(ConnectionTest, BaudSearchFindsAPhoneAnsweringOnlyAt19200) {
     EXPECT_EQ(commands[0].name, "PING");
     EXPECT_EQ(commands[0].rate, 115200);
     EXPECT_EQ(sim_mode(*phone.sim), SimMode::BootLoader);
-    EXPECT_FALSE(port_is_open(PORT));
+    EXPECT_FALSE(phone.job->port().is_open());
 
     // The phone stays in its boot loader: the next check finds it with the first PING.
     captured_log().clear();
-    ASSERT_EQ(check_connection(PORT, 115200), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(115200).connection, ConnResult::CONN_OK);
     EXPECT_EQ(captured_log(), ok_lines_id8);
 }
 
 // The first PING goes at 115200 at most; the boot loader is then reached at the full rate.
 TEST_F(ConnectionTest, HighRateFirstPingsAt115200ThenAtTheFullRate) {
     start(SimConfig{});
-    ASSERT_EQ(check_connection(PORT, 230400), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(230400).connection, ConnResult::CONN_OK);
     const std::vector<SimEvent> events = sim_events(*phone.sim);
     const auto ignored = std::find_if(events.begin(), events.end(), [](const SimEvent& e) { return e.name == "IGNORED"; });
     ASSERT_NE(ignored, events.end());
@@ -163,11 +160,11 @@ TEST_P(ConnectionFailureTest, EndsWithItsCodeAndOneMessage) {
     SimConfig config;
     c.setup(config);
     start(config);
-    if (c.missing_device) port_set_device(PORT, phone.dir.file("no-such-device"));
-    EXPECT_EQ(check_connection(PORT, c.rate), c.result);
+    if (c.missing_device) phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{capture_log, {}});
+    EXPECT_EQ(phone.job->check(c.rate).connection, c.result);
     EXPECT_EQ(captured_log(), c.log);
-    EXPECT_FALSE(port_is_open(PORT));
-    EXPECT_EQ(current_hardware(), nullptr);
+    EXPECT_FALSE(phone.job->port().is_open());
+    EXPECT_EQ(phone.job->hardware(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,14 +212,14 @@ void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 class AtProbeTest : public ::testing::TestWithParam<ProbeCase> {
 protected:
     RawPty pty;
+    std::unique_ptr<SerialPort> port;
     void SetUp() override {
         ASSERT_TRUE(raw_pty_open(pty));
-        ASSERT_TRUE(port_set_device(PORT, pty.path));
-        ASSERT_TRUE(port_open(PORT, 19200));
+        port = std::make_unique<SerialPort>(pty.path);
+        ASSERT_TRUE(port->open(19200));
     }
     void TearDown() override {
-        port_close(PORT);
-        port_set_device(PORT, "");
+        port.reset();
         raw_pty_close(pty);
     }
 };
@@ -230,7 +227,7 @@ protected:
 TEST_P(AtProbeTest, LooksForOkInTheAnswer) {
     const ProbeCase& c = GetParam();
     std::atomic<int> result{-1};
-    std::thread probe([&] { result = at_probe(PORT) ? 1 : 0; });
+    std::thread probe([&] { result = at_probe(*port) ? 1 : 0; });
     // "AT\r" first, its answer not read; then "ATV1Q0\r", answered here.
     EXPECT_EQ(master_read(pty, 3), (std::vector<uint8_t>{'A', 'T', '\r'}));
     const std::vector<uint8_t> second = master_read(pty, 7);

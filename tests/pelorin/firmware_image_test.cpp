@@ -166,7 +166,8 @@ TEST(CarriedImage, OneSegmentWithTheVersionStrings) {
 TEST(SelectImage, KeepsAnImageChosenOtherwise) {
     const std::vector<uint8_t> blob = make_image({{0x01010000, {1}}});
     const FirmwareImage other = image_of(blob);
-    EXPECT_EQ(select_image(&other), &other);
+    EXPECT_EQ(select_image(&other, nullptr), &other);
+    EXPECT_EQ(select_image(&other, &hardware_table[0]), &other);
 }
 
 // ---- FLASH map and sectors ----------------------------------------------------------------

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int PORT = 12;
-
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -24,39 +22,36 @@ std::string read_text(const std::string& path) {
     return s.str();
 }
 
-class HandsetSimTest : public ::testing::Test {
+class HandsetSimTest : public ::testing::Test, protected LinkOnDevice {
 protected:
     std::unique_ptr<HandsetSim> sim;
 
     void start(const SimConfig& config) {
         sim = start_sim(config);
         ASSERT_TRUE(sim);
-        ASSERT_TRUE(port_set_device(PORT, sim_device(*sim)));
+        make_port(sim_device(*sim));
     }
     // The handset in its boot loader, the port open at baud and handed to the boot-loader layer.
     void start_boot(SimConfig config, int baud = 115200) {
         config.start_in_boot = true;
         ASSERT_NO_FATAL_FAILURE(start(config));
-        bl_set_port(PORT);
-        ASSERT_TRUE(port_open(PORT, baud));
+        ASSERT_TRUE(port->open(baud));
     }
     void TearDown() override {
-        port_close(PORT);
-        port_set_device(PORT, "");
-        bl_set_port(0);
+        if (port) port->close();
         if (sim) sim_stop(*sim);
     }
     // Sends an AT line and collects the answer until the line has been quiet for 300 ms.
     std::string at(const std::string& line, int first_byte_tries = 10) {
-        port_purge_rx(PORT);
-        EXPECT_TRUE(port_write(PORT, reinterpret_cast<const uint8_t*>(line.data()), static_cast<int>(line.size())));
-        port_set_read_timeout(PORT, 300);
+        port->purge_rx();
+        EXPECT_TRUE(port->write(reinterpret_cast<const uint8_t*>(line.data()), static_cast<int>(line.size())));
+        port->set_read_timeout(300);
         std::string answer;
         uint8_t byte = 0;
         // The first byte may take a while on a loaded machine; later ones come together.
         for (int tries = 0; answer.empty() && tries < first_byte_tries; ++tries)
-            if (port_read(PORT, &byte, 1)) answer += static_cast<char>(byte);
-        while (!answer.empty() && port_read(PORT, &byte, 1)) answer += static_cast<char>(byte);
+            if (port->read(&byte, 1)) answer += static_cast<char>(byte);
+        while (!answer.empty() && port->read(&byte, 1)) answer += static_cast<char>(byte);
         return answer;
     }
 };
@@ -119,17 +114,17 @@ TEST_F(HandsetSimTest, AtCommandsAtTheirRate) {
     config.at_rate = 19200;
     config.imei = "352014123456789";
     start(config);
-    ASSERT_TRUE(port_open(PORT, 19200));
+    ASSERT_TRUE(port->open(19200));
     EXPECT_EQ(at("AT\r"), "AT\r\r\nOK\r\n");
     EXPECT_EQ(at("ATV1Q0\r"), "ATV1Q0\r\r\nOK\r\n");
     EXPECT_EQ(at("AT+CGSN\r"), "AT+CGSN\r\r\n352014123456789\r\n\r\nOK\r\n");
     EXPECT_EQ(at("ATX9\r"), "ATX9\r\r\nERROR\r\n");
-    port_close(PORT);
+    if (port) port->close();
 
     // At another rate the firmware hears only noise.
-    ASSERT_TRUE(port_open(PORT, 115200));
+    ASSERT_TRUE(port->open(115200));
     EXPECT_EQ(at("AT\r", 1), "");
-    port_close(PORT);
+    if (port) port->close();
     const auto events = sim_events(*sim);
     int at_lines = 0;
     for (const SimEvent& e : events)
@@ -146,18 +141,17 @@ TEST_F(HandsetSimTest, AtStarStarRestartsIntoTheBootLoader) {
     config.at_echo = false;
     config.restart_ms = 50;
     start(config);
-    ASSERT_TRUE(port_open(PORT, 19200));
-    bl_set_port(PORT);
-    ASSERT_TRUE(port_set_read_timeout(PORT, 200));
-    EXPECT_FALSE(bl_ping());  // the firmware does not know PING
+    ASSERT_TRUE(port->open(19200));
+    ASSERT_TRUE(port->set_read_timeout(200));
+    EXPECT_FALSE(link->ping());  // the firmware does not know PING
     const char restart[] = "AT**\r\n";
-    ASSERT_TRUE(port_write(PORT, reinterpret_cast<const uint8_t*>(restart), 6));
+    ASSERT_TRUE(port->write(reinterpret_cast<const uint8_t*>(restart), 6));
     ASSERT_TRUE(sim_wait_event(*sim, "RESTART", 5000));
     EXPECT_EQ(sim_mode(*sim), SimMode::BootLoader);
-    port_close(PORT);
-    ASSERT_TRUE(port_open(PORT, 230400));  // the boot loader takes any rate
-    EXPECT_TRUE(bl_ping());
-    EXPECT_TRUE(bl_boot());
+    if (port) port->close();
+    ASSERT_TRUE(port->open(230400));  // the boot loader takes any rate
+    EXPECT_TRUE(link->ping());
+    EXPECT_TRUE(link->boot());
     Stopwatch watch;  // back in the firmware after the restart time
     while (sim_mode(*sim) != SimMode::At && watch.ms() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(sim_mode(*sim), SimMode::At);
@@ -167,11 +161,11 @@ TEST_F(HandsetSimTest, BootLoaderAtAFixedRate) {
     SimConfig config;
     config.boot_rate = 115200;
     ASSERT_NO_FATAL_FAILURE(start_boot(config));
-    EXPECT_TRUE(bl_ping());
-    port_close(PORT);
-    ASSERT_TRUE(port_open(PORT, 38400));
-    ASSERT_TRUE(port_set_read_timeout(PORT, 200));
-    EXPECT_FALSE(bl_ping());
+    EXPECT_TRUE(link->ping());
+    if (port) port->close();
+    ASSERT_TRUE(port->open(38400));
+    ASSERT_TRUE(port->set_read_timeout(200));
+    EXPECT_FALSE(link->ping());
 }
 
 // Programming clears bits only, so writing over data that was not erased gives a FLASH content
@@ -182,11 +176,11 @@ TEST_F(HandsetSimTest, FlashProgrammingOnlyClearsBits) {
     ASSERT_NO_FATAL_FAILURE(start_boot(config));
     std::vector<uint8_t> first(64, 0xF0), second(64, 0x0F);
     uint32_t sum = 0;
-    ASSERT_TRUE(bl_write_buff(64, 0, first.data()));
-    ASSERT_TRUE(bl_write_sect(64, 0, 0x01000000, sum));  // erased from the start
+    ASSERT_TRUE(link->write_buff(64, 0, first.data()));
+    ASSERT_TRUE(link->write_sect(64, 0, 0x01000000, sum));  // erased from the start
     EXPECT_EQ(sum, bl_transfer_checksum(first.data(), 64));
-    ASSERT_TRUE(bl_write_buff(64, 0, second.data()));
-    ASSERT_TRUE(bl_write_sect(64, 0, 0x01000000, sum));
+    ASSERT_TRUE(link->write_buff(64, 0, second.data()));
+    ASSERT_TRUE(link->write_sect(64, 0, 0x01000000, sum));
     const std::vector<uint8_t> zeros(64, 0x00);
     EXPECT_EQ(sum, bl_transfer_checksum(zeros.data(), 64));
     auto flash = sim_flash_copy(*sim);
@@ -194,11 +188,11 @@ TEST_F(HandsetSimTest, FlashProgrammingOnlyClearsBits) {
     EXPECT_EQ(flash[64], 0xFF);
     ASSERT_EQ(sim_errors(*sim).size(), 1u);
 
-    ASSERT_TRUE(bl_erase_sect(0x01000000));
+    ASSERT_TRUE(link->erase_sect(0x01000000));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     flash = sim_flash_copy(*sim);
     EXPECT_TRUE(std::all_of(flash.begin(), flash.begin() + 0x2000, [](uint8_t b) { return b == 0xFF; }));
-    ASSERT_TRUE(bl_write_sect(64, 0, 0x01000000, sum));
+    ASSERT_TRUE(link->write_sect(64, 0, 0x01000000, sum));
     EXPECT_EQ(sum, bl_transfer_checksum(second.data(), 64));
     EXPECT_EQ(sim_errors(*sim).size(), 1u);
 }
@@ -209,20 +203,20 @@ TEST_F(HandsetSimTest, WrongGuardWordsAndAddressesAreErrors) {
     ASSERT_NO_FATAL_FAILURE(start_boot(config));
     uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     uint32_t sum = 0;
-    ASSERT_TRUE(bl_write_buff(8, 0, data));
-    ASSERT_TRUE(bl_write_sect(8, 0, 0x01000000, sum));
+    ASSERT_TRUE(link->write_buff(8, 0, data));
+    ASSERT_TRUE(link->write_sect(8, 0, 0x01000000, sum));
 
     Reply reply;
     const ParamBlock bad_erase{0x2E6084, 0x3F7195, 0x01000000, 0x4082A6B8};
-    ASSERT_TRUE(bl_exchange(*bl_find_command(BL_ERASESECT), bad_erase, nullptr, 0, nullptr, 0, reply));
+    ASSERT_TRUE(link->exchange(*bl_find_command(BL_ERASESECT), bad_erase, nullptr, 0, nullptr, 0, reply));
     const ParamBlock bad_chip{0x5A1C3E, 0x6B2D4F, 0x7C3E5061, 0};
-    ASSERT_TRUE(bl_exchange(*bl_find_command(BL_ERASECHIP), bad_chip, nullptr, 0, nullptr, 0, reply));
+    ASSERT_TRUE(link->exchange(*bl_find_command(BL_ERASECHIP), bad_chip, nullptr, 0, nullptr, 0, reply));
     EXPECT_EQ(sim_flash_copy(*sim)[0], 1);  // nothing erased
     const ParamBlock bad_write{8, 0, 0x01000100, 0x5193B7C9};
-    ASSERT_TRUE(bl_exchange(*bl_find_command(BL_WRITESECT), bad_write, nullptr, 0, nullptr, 0, reply));
+    ASSERT_TRUE(link->exchange(*bl_find_command(BL_WRITESECT), bad_write, nullptr, 0, nullptr, 0, reply));
     EXPECT_EQ(sim_flash_copy(*sim)[0x100], 0xFF);  // nothing written
-    ASSERT_TRUE(bl_erase_sect(0x01011000));         // inside a 64 KB sector, not its start
-    ASSERT_TRUE(bl_write_sect(8, 0, 0x01800000, sum));  // beyond the FLASH
+    ASSERT_TRUE(link->erase_sect(0x01011000));         // inside a 64 KB sector, not its start
+    ASSERT_TRUE(link->write_sect(8, 0, 0x01800000, sum));  // beyond the FLASH
     EXPECT_EQ(sim_errors(*sim).size(), 5u);
 }
 
@@ -230,10 +224,10 @@ TEST_F(HandsetSimTest, PacingTakesTheLineTime) {
     SimConfig config;
     config.pace_baud = 9600;
     ASSERT_NO_FATAL_FAILURE(start_boot(config, 9600));
-    ASSERT_TRUE(port_set_read_timeout(PORT, 5000));
+    ASSERT_TRUE(port->set_read_timeout(5000));
     const std::vector<uint8_t> data(700, 0x5A);
     Stopwatch watch;
-    ASSERT_TRUE(bl_write_buff(700, 0, data.data()));
+    ASSERT_TRUE(link->write_buff(700, 0, data.data()));
     // 1 + 16 + 800 bytes out and 9 back, 10 bits each at 9600 baud: 860 ms.
     EXPECT_GE(watch.ms(), 800);
 }
@@ -243,11 +237,11 @@ TEST_F(HandsetSimTest, StraySendAndIgnoredBytes) {
     sim_send(*sim, {0x80, 0x80});
     ASSERT_TRUE(sim_wait_event(*sim, "SENT", 5000));
     uint8_t two[2] = {};
-    ASSERT_TRUE(port_read(PORT, two, 2));
+    ASSERT_TRUE(port->read(two, 2));
     EXPECT_EQ(two[0], 0x80);
     const uint8_t noise[] = {0x0A, 0x0D, 0x41};
-    ASSERT_TRUE(port_write(PORT, noise, 3));
-    EXPECT_TRUE(bl_ping());
+    ASSERT_TRUE(port->write(noise, 3));
+    EXPECT_TRUE(link->ping());
     EXPECT_TRUE(sim_wait_event(*sim, "IGNORED", 1000));
     EXPECT_TRUE(sim_errors(*sim).empty());
 }
@@ -260,12 +254,12 @@ TEST_F(HandsetSimTest, ReportAndFlashDump) {
     ASSERT_NO_FATAL_FAILURE(start_boot(config));
     const std::vector<uint8_t> data(0x2000, 0x3C);
     uint32_t sum = 0;
-    ASSERT_TRUE(bl_ping());
-    ASSERT_TRUE(bl_write_buff(0x2000, 0, data.data()));
-    ASSERT_TRUE(bl_erase_sect(0x017FE000));
+    ASSERT_TRUE(link->ping());
+    ASSERT_TRUE(link->write_buff(0x2000, 0, data.data()));
+    ASSERT_TRUE(link->erase_sect(0x017FE000));
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    ASSERT_TRUE(bl_write_sect(0x2000, 0, 0x017FE000, sum));
-    port_close(PORT);
+    ASSERT_TRUE(link->write_sect(0x2000, 0, 0x017FE000, sum));
+    if (port) port->close();
     sim_stop(*sim);
 
     const std::string report = read_text(config.report_path);
@@ -297,24 +291,22 @@ TEST(HandsetSimProgram, RunsAnUpgradeLikeExchange) {
     ASSERT_NE(std::fgets(line, sizeof line, program), nullptr);
     EXPECT_EQ(std::string(line), dir.file("phone") + "\n");
 
-    ASSERT_TRUE(port_set_device(PORT, dir.file("phone")));
-    ASSERT_TRUE(port_open(PORT, 460800));
-    bl_set_port(PORT);
+    auto port = std::make_unique<SerialPort>(dir.file("phone"));
+    auto link = std::make_unique<BootLink>(*port);
+    ASSERT_TRUE(port->open(460800));
     uint16_t id = 0;
-    EXPECT_TRUE(bl_ping());
-    EXPECT_TRUE(bl_get_id(id));
+    EXPECT_TRUE(link->ping());
+    EXPECT_TRUE(link->get_id(id));
     EXPECT_EQ(id, 2001);
     const std::vector<uint8_t> data(0x2000, 0x42);
     uint32_t sum = 0;
-    EXPECT_TRUE(bl_write_buff(0x2000, 0, data.data()));
-    EXPECT_TRUE(bl_erase_sect(0x01004000));
+    EXPECT_TRUE(link->write_buff(0x2000, 0, data.data()));
+    EXPECT_TRUE(link->erase_sect(0x01004000));
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    EXPECT_TRUE(bl_write_sect(0x2000, 0, 0x01004000, sum));
+    EXPECT_TRUE(link->write_sect(0x2000, 0, 0x01004000, sum));
     EXPECT_EQ(sum, bl_transfer_checksum(data.data(), data.size()));
-    EXPECT_TRUE(bl_boot());
-    port_close(PORT);
-    port_set_device(PORT, "");
-    bl_set_port(0);
+    EXPECT_TRUE(link->boot());
+    port->close();
 
     const int status = pclose(program);
     ASSERT_TRUE(WIFEXITED(status));

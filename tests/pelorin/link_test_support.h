@@ -18,6 +18,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "BootLink.h"
+#include "SerialPort.h"
 #include "handset_sim.h"
 
 // A pseudo-terminal whose far end (master) the test writes and reads itself. The test also
@@ -121,3 +123,15 @@ inline std::vector<SimEvent> sim_commands(const HandsetSim& sim) {
         if (e.kind == SimEventKind::Command) commands.push_back(e);
     return commands;
 }
+
+// A port object on a device and the boot link over it, made again for each device.
+struct LinkOnDevice {
+    std::unique_ptr<SerialPort> port;
+    std::unique_ptr<BootLink> link;
+
+    void make_port(const std::string& device) {
+        link.reset();
+        port = std::make_unique<SerialPort>(device);
+        link = std::make_unique<BootLink>(*port);
+    }
+};

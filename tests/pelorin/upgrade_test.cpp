@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int PORT = 6;
 constexpr int RATE = 115200;
 constexpr uint32_t FLASH_BASE = 0x01000000;
 constexpr uint32_t INFO_ADDR = 0x01004000;
@@ -65,12 +64,10 @@ protected:
     std::vector<int> positions;  // progress before every step
 
     void SetUp() override {
-        set_log_sink(capture_log);
         captured_log().clear();
     }
     void TearDown() override {
-        end_upgrade();
-        set_log_sink(nullptr);
+        if (phone && phone->job) phone->job->end();
     }
 
     // A phone whose FLASH holds UNTOUCHED everywhere, erasing in 900 ms.
@@ -85,7 +82,7 @@ protected:
         }
         config.flash_image = flash;
         config.erase_ms = 900;
-        ASSERT_TRUE(phone->start(PORT, config));
+        ASSERT_TRUE(phone->start(config));
     }
     static SimConfig in_boot_loader(uint16_t id = 8) {
         SimConfig c;
@@ -99,24 +96,24 @@ protected:
     bool run_upgrade() {
         positions.clear();
         bool last = false;
-        for (int steps = 0; upgrade_active() && steps < 10000; ++steps) {
+        for (int steps = 0; phone->job->active() && steps < 10000; ++steps) {
             int position = -1;
-            EXPECT_TRUE(upgrade_progress(position));
+            EXPECT_TRUE(phone->job->progress(position));
             positions.push_back(position);
-            last = upgrade_step();
+            last = phone->job->step().ok();
         }
-        return last && !upgrade_active();
+        return last && !phone->job->active();
     }
 
     // The upgrade ended and left nothing behind: port closed, idle, further steps do nothing.
     void expect_idle() {
-        EXPECT_FALSE(upgrade_active());
-        EXPECT_EQ(upgrade_run().state, UpgradeState::Idle);
-        EXPECT_FALSE(port_is_open(PORT));
+        EXPECT_FALSE(phone->job->active());
+        EXPECT_EQ(phone->job->run().state, UpgradeState::Idle);
+        EXPECT_FALSE(phone->job->port().is_open());
         const std::string before = captured_log();
-        EXPECT_FALSE(upgrade_step());
+        EXPECT_FALSE(phone->job->step().ok());
         int position = -1;
-        EXPECT_FALSE(upgrade_progress(position));
+        EXPECT_FALSE(phone->job->progress(position));
         EXPECT_EQ(captured_log(), before);
     }
 
@@ -162,9 +159,9 @@ protected:
 // From a phone running its firmware at 19200 to a booted phone with the new firmware.
 TEST_F(UpgradeTest, WholeUpgradeOfTheCarriedImage) {
     start_phone(SimConfig{});
-    ASSERT_EQ(start_upgrade(PORT, RATE, carried_image()), StartResult::UPGRADE_STARTED);
-    EXPECT_TRUE(upgrade_active());
-    EXPECT_TRUE(port_is_open(PORT));
+    ASSERT_EQ(phone->job->start(RATE, carried_image()).code, JobCode::Ok);
+    EXPECT_TRUE(phone->job->active());
+    EXPECT_TRUE(phone->job->port().is_open());
     ASSERT_TRUE(run_upgrade());
     expect_idle();
 
@@ -245,7 +242,7 @@ class ProgrammingFailureTest : public UpgradeTest, public ::testing::WithParamIn
 TEST_P(ProgrammingFailureTest, EndsTheUpgradeAndTheNextOneSucceeds) {
     const StepFailCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
-    ASSERT_EQ(start_upgrade(PORT, RATE, &small_image), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone->job->start(RATE, &small_image).code, JobCode::Ok);
     sim_set_faults(sim(), c.faults);
     if (c.hangup_after >= 0) sim_set_hangup_after(sim(), c.hangup_after);
     EXPECT_FALSE(run_upgrade());
@@ -262,7 +259,7 @@ TEST_P(ProgrammingFailureTest, EndsTheUpgradeAndTheNextOneSucceeds) {
     sim_set_faults(sim(), {});
     sim_clear_events(sim());
     captured_log().clear();
-    ASSERT_EQ(start_upgrade(PORT, RATE, &small_image), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone->job->start(RATE, &small_image).code, JobCode::Ok);
     ASSERT_TRUE(run_upgrade());
     sleeps.clear();
     EXPECT_EQ(mask_sleeps(captured_log(), sleeps), ok_lines_id8 + small_programming);
@@ -308,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct StartFailCase {
     const char* name;
     void (*setup)(SimConfig&);
-    StartResult result;
+    JobCode result;
     const char* log;
 };
 void PrintTo(const StartFailCase& c, std::ostream* os) { *os << c.name; }
@@ -320,7 +317,7 @@ TEST_P(StartFailureTest, NothingStartsAndAnUpgradeOfAnotherPhoneSucceeds) {
     SimConfig config;
     c.setup(config);
     ASSERT_NO_FATAL_FAILURE(start_phone(config));
-    EXPECT_EQ(start_upgrade(PORT, RATE, &small_image), c.result);
+    EXPECT_EQ(phone->job->start(RATE, &small_image).code, c.result);
     EXPECT_EQ(captured_log(), c.log);
     expect_idle();
     const std::vector<std::string> commands = sim_command_names(sim());
@@ -329,7 +326,7 @@ TEST_P(StartFailureTest, NothingStartsAndAnUpgradeOfAnotherPhoneSucceeds) {
     // A phone of the second hardware row on the same port.
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader(2000)));
     captured_log().clear();
-    ASSERT_EQ(start_upgrade(PORT, RATE, &small_image), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone->job->start(RATE, &small_image).code, JobCode::Ok);
     ASSERT_TRUE(run_upgrade());
     std::vector<int> sleeps;
     EXPECT_EQ(mask_sleeps(captured_log(), sleeps),
@@ -343,19 +340,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartFailCase{"HardwareId11", [](SimConfig& c) { c.start_in_boot = true;
                           c.hardware_id = 11; },
-                      StartResult::UPGRADE_BAD_ID,
+                      JobCode::BadHardware,
                       "*** Programmer does not support device hardware version (ID 11) ***\r\n"},
         StartFailCase{"HardwareId1999", [](SimConfig& c) { c.start_in_boot = true;
                           c.hardware_id = 1999; },
-                      StartResult::UPGRADE_BAD_ID,
+                      JobCode::BadHardware,
                       "*** Programmer does not support device hardware version (ID 1999) ***\r\n"},
         StartFailCase{"RefusedImei", [](SimConfig& c) { c.imei = "352099001761481"; },
-                      StartResult::UPGRADE_NOT_PERMITTED,
+                      JobCode::NotPermitted,
                       "*** Initial ping fails ***\r\n"
                       "Trying 19200 baud - succeeded\r\n"
                       "IMEI=352099001761481\r\n"
                       "Upgrade not permitted for this phone type\r\n"},
-        StartFailCase{"NoAnswerAtAnyRate", [](SimConfig& c) { c.at_rate = 57600; }, StartResult::UPGRADE_NO_PHONE,
+        StartFailCase{"NoAnswerAtAnyRate", [](SimConfig& c) { c.at_rate = 57600; }, JobCode::NoPhone,
                       "*** Initial ping fails ***\r\n"
                       "Trying 19200 baud - failed\r\n"
                       "Trying 115200 baud - failed\r\n"
@@ -372,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpgradeTest, EmptyImageProgramsOnlyTheInfoBlock) {
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
-    ASSERT_EQ(start_upgrade(PORT, RATE, empty_image()), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone->job->start(RATE, empty_image()).code, JobCode::Ok);
     ASSERT_TRUE(run_upgrade());
     EXPECT_EQ(captured_log(), ok_lines_id8 + started + info_line(1, 1) + finished);
     expect_programmed(*empty_image(), {}, "", "", "");
@@ -382,7 +379,7 @@ TEST_F(UpgradeTest, EmptyImageProgramsOnlyTheInfoBlock) {
 
 TEST_F(UpgradeTest, NoImageIsRefusedBeforeAnythingIsSent) {
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
-    EXPECT_EQ(start_upgrade(PORT, RATE, nullptr), StartResult::UPGRADE_NO_IMAGE);
+    EXPECT_EQ(phone->job->start(RATE, nullptr).code, JobCode::Failed);
     EXPECT_EQ(captured_log(), "");
     EXPECT_EQ(sim_bytes_received(sim()), 0);
     expect_idle();
@@ -391,7 +388,7 @@ TEST_F(UpgradeTest, NoImageIsRefusedBeforeAnythingIsSent) {
 // The check passes at 115200 but the port cannot be opened at the programming rate.
 TEST_F(UpgradeTest, FinalPortOpenFailing) {
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
-    EXPECT_EQ(start_upgrade(PORT, 250000, &small_image), StartResult::UPGRADE_NO_PORT);
+    EXPECT_EQ(phone->job->start(250000, &small_image).code, JobCode::NoPort);
     EXPECT_EQ(captured_log(), ok_lines_id8);
     expect_idle();
 }
@@ -399,23 +396,23 @@ TEST_F(UpgradeTest, FinalPortOpenFailing) {
 // While an upgrade runs, neither a second start nor a check touches it or the port.
 TEST_F(UpgradeTest, SecondStartAndCheckWhileRunningChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
-    ASSERT_EQ(start_upgrade(PORT, RATE, &small_image), StartResult::UPGRADE_STARTED);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(upgrade_step());  // into the first sector's chunks
-    const UpgradeState state = upgrade_run().state;
-    const int64_t sent = upgrade_run().total_sent;
+    ASSERT_EQ(phone->job->start(RATE, &small_image).code, JobCode::Ok);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(phone->job->step().ok());  // into the first sector's chunks
+    const UpgradeState state = phone->job->run().state;
+    const int64_t sent = phone->job->run().total_sent;
     const long received = sim_bytes_received(sim());
-    const HardwareRow* row = current_hardware();
+    const HardwareRow* row = phone->job->hardware();
     captured_log().clear();
 
-    EXPECT_EQ(start_upgrade(PORT, RATE, carried_image()), StartResult::UPGRADE_BUSY);
-    EXPECT_EQ(check_connection(PORT, RATE), ConnResult::CONN_BUSY);
+    EXPECT_EQ(phone->job->start(RATE, carried_image()).code, JobCode::Failed);
+    EXPECT_EQ(phone->job->check(RATE).connection, ConnResult::CONN_BUSY);
     EXPECT_EQ(captured_log(), "*** Can't check connection to phone whilst programming ***\r\n");
-    EXPECT_EQ(upgrade_run().state, state);
-    EXPECT_EQ(upgrade_run().total_sent, sent);
-    EXPECT_EQ(upgrade_run().image, &small_image);
-    EXPECT_EQ(current_hardware(), row);
+    EXPECT_EQ(phone->job->run().state, state);
+    EXPECT_EQ(phone->job->run().total_sent, sent);
+    EXPECT_EQ(phone->job->run().image, &small_image);
+    EXPECT_EQ(phone->job->hardware(), row);
     EXPECT_EQ(sim_bytes_received(sim()), received);
-    EXPECT_TRUE(port_is_open(PORT));
+    EXPECT_TRUE(phone->job->port().is_open());
 
     ASSERT_TRUE(run_upgrade());
     expect_programmed(small_image, {{0x01010000, 0x10000}, {0x01020000, 0x10000}}, "", "", "");
@@ -429,7 +426,7 @@ TEST_F(UpgradeTest, SlowLineWritesWithoutSleeping) {
     ASSERT_NO_FATAL_FAILURE(start_phone(config));
     static const std::vector<uint8_t> blob = make_image({{0x01010000, filler(0x10000, 9)}});
     const FirmwareImage image = image_of(blob);
-    ASSERT_EQ(start_upgrade(PORT, 230400, &image), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone->job->start(230400, &image).code, JobCode::Ok);
     ASSERT_TRUE(run_upgrade());
     EXPECT_EQ(captured_log(), ok_lines_id8 + started + sector_line(0x01010000, 1, 2, false) + info_line(2, 2) + finished);
     expect_programmed(image, {{0x01010000, 0x10000}}, "", "", "");

@@ -12,6 +12,7 @@
 
 #include "FirmwareImage.h"
 #include "SerialPort.h"
+#include "Upgrade.h"
 #include "link_test_support.h"
 
 // Everything the tool logged since the last clear.
@@ -73,21 +74,22 @@ inline std::vector<SegmentSpec> segments_of(const FirmwareImage& image) {
 }
 
 // A handset simulator on a pseudo-terminal reached through a symbolic link, so that it can be
-// found again after it hung up; the port number names the link.
+// found again after it hung up, and an upgrade job on that link whose log goes to captured_log().
 struct SimulatedPhone {
     TempDir dir;
     std::unique_ptr<HandsetSim> sim;
-    int port = 0;
+    std::unique_ptr<UpgradeJob> job;
 
-    bool start(int port_number, SimConfig config) {
-        port = port_number;
+    bool start(SimConfig config) {
         config.link_path = dir.file("phone");
         sim = start_sim(config);
-        return sim && port_set_device(port, sim_device(*sim));
+        if (!sim) return false;
+        job = std::make_unique<UpgradeJob>(sim_device(*sim), JobHooks{capture_log, {}});
+        return true;
     }
+    SerialPort& port() { return job->port(); }
     ~SimulatedPhone() {
-        port_close(port);
-        port_set_device(port, "");
+        job.reset();  // closes the port
         if (sim) sim_stop(*sim);
     }
 };

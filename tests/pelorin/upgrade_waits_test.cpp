@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int PORT = 7;
 constexpr int RATE = 115200;
 constexpr uint32_t FLASH_BASE = 0x01000000;
 constexpr uint32_t INFO_ADDR = 0x01004000;
@@ -33,14 +32,12 @@ class WaitsTest : public ::testing::Test {
 protected:
     SimulatedPhone phone;
     void SetUp() override {
-        set_log_sink(capture_log);
         captured_log().clear();
     }
     void TearDown() override {
-        end_upgrade();
-        set_log_sink(nullptr);
+        phone.job->end();
     }
-    void start(const SimConfig& config) { ASSERT_TRUE(phone.start(PORT, config)); }
+    void start(const SimConfig& config) { ASSERT_TRUE(phone.start(config)); }
 
     // The first event of this name at or after position from; fails the test when missing.
     const SimEvent* find(const std::vector<SimEvent>& events, const std::string& name, size_t from = 0) {
@@ -68,7 +65,7 @@ void expect_gap(const SimEvent* a, const SimEvent* b, double at_least_ms, const 
 // command is followed by 300 ms, the reopen at the programming rate by 200 ms.
 TEST_F(WaitsTest, AtPathKeepsEveryWait) {
     ASSERT_NO_FATAL_FAILURE(start(SimConfig{}));
-    ASSERT_EQ(check_connection(PORT, RATE), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(RATE).connection, ConnResult::CONN_OK);
     const std::vector<SimEvent> events = sim_events(*phone.sim);
     const SimEvent* unheard_ping = find(events, "IGNORED");
     const SimEvent* at = find(events, "AT");
@@ -91,7 +88,7 @@ TEST_F(WaitsTest, BootLoaderPathPingsWithoutDelayAfterTheEcho) {
     config.start_in_boot = true;
     ASSERT_NO_FATAL_FAILURE(start(config));
     Stopwatch watch;
-    ASSERT_EQ(check_connection(PORT, RATE), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(RATE).connection, ConnResult::CONN_OK);
     EXPECT_GE(watch.ms(), 100);
     EXPECT_LE(watch.ms(), 100 + SLACK_MS);
     const std::vector<SimEvent> commands = sim_commands(*phone.sim);
@@ -115,7 +112,7 @@ TEST_P(BaudSearchTest, StopsAtTheFirstRateThatAnswers) {
     SimConfig config;
     config.at_rate = c.at_rate;
     ASSERT_NO_FATAL_FAILURE(start(config));
-    ASSERT_EQ(check_connection(PORT, RATE), ConnResult::CONN_OK);
+    ASSERT_EQ(phone.job->check(RATE).connection, ConnResult::CONN_OK);
     EXPECT_EQ(captured_log(), std::string("*** Initial ping fails ***\r\n") + c.search_log +
                                   "IMEI=300014001234567\r\n" + ok_lines_id8);
     std::vector<std::string> at;
@@ -128,7 +125,7 @@ TEST_P(BaudSearchTest, StopsAtTheFirstRateThatAnswers) {
     const std::vector<SimEvent> commands = sim_commands(*phone.sim);
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].rate, RATE);
-    EXPECT_FALSE(port_is_open(PORT));
+    EXPECT_FALSE(phone.job->port().is_open());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,9 +166,9 @@ TEST_P(ImeiScanTest, TakesTheFirstFifteenDigitsInARow) {
     SimConfig config;
     config.imei_reply = c.reply;
     ASSERT_NO_FATAL_FAILURE(start(config));
-    EXPECT_EQ(imei_permits(PORT, 19200), c.permitted);
+    EXPECT_EQ(imei_permits(phone.job->port(), 19200, capture_log), c.permitted);
     EXPECT_EQ(captured_log(), c.log);
-    EXPECT_FALSE(port_is_open(PORT));
+    EXPECT_FALSE(phone.job->port().is_open());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,8 +198,8 @@ protected:
     }
     bool run_upgrade() {
         bool last = false;
-        for (int steps = 0; upgrade_active() && steps < 10000; ++steps) last = upgrade_step();
-        return last && !upgrade_active();
+        for (int steps = 0; phone.job->active() && steps < 10000; ++steps) last = phone.job->step().ok();
+        return last && !phone.job->active();
     }
 };
 
@@ -213,7 +210,7 @@ TEST_F(ProgrammingWaitsTest, EraseTimeIsWaitedOutBeforeEveryWrite) {
     ASSERT_NO_FATAL_FAILURE(start_boot_loader());
     static const std::vector<uint8_t> blob = make_image({{0x01010000, filler(0x10100, 5)}});
     const FirmwareImage image = image_of(blob);
-    ASSERT_EQ(start_upgrade(PORT, RATE, &image), StartResult::UPGRADE_STARTED);
+    ASSERT_EQ(phone.job->start(RATE, &image).code, JobCode::Ok);
     sim_clear_events(*phone.sim);
     ASSERT_TRUE(run_upgrade());
     ASSERT_TRUE(sim_wait_event(*phone.sim, "BOOT", 2000));  // BOOT has no answer to wait for
@@ -240,18 +237,18 @@ TEST_F(ProgrammingWaitsTest, EraseTimeIsWaitedOutBeforeEveryWrite) {
 // default 1200 ms.
 TEST_F(ProgrammingWaitsTest, UnansweredChunkWaitsTheProgrammingTimeOut) {
     ASSERT_NO_FATAL_FAILURE(start_boot_loader());
-    ASSERT_EQ(start_upgrade(PORT, RATE, empty_image()), StartResult::UPGRADE_STARTED);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(upgrade_step());  // begin, erase info block, next sector
-    ASSERT_EQ(upgrade_run().state, UpgradeState::SendInfoChunk);
+    ASSERT_EQ(phone.job->start(RATE, empty_image()).code, JobCode::Ok);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(phone.job->step().ok());  // begin, erase info block, next sector
+    ASSERT_EQ(phone.job->run().state, UpgradeState::SendInfoChunk);
     sim_set_faults(*phone.sim, {SimFault{SimFaultKind::Unanswered, 0x85, 0, {}}});
     captured_log().clear();
     Stopwatch watch;
-    EXPECT_FALSE(upgrade_step());
+    EXPECT_FALSE(phone.job->step().ok());
     EXPECT_GE(watch.ms(), 4000);
     EXPECT_LE(watch.ms(), 4000 + SLACK_MS);
     EXPECT_EQ(captured_log(), "\r\n*** Write to buffer failed***\r\n");
-    EXPECT_FALSE(upgrade_active());
-    EXPECT_FALSE(port_is_open(PORT));
+    EXPECT_FALSE(phone.job->active());
+    EXPECT_FALSE(phone.job->port().is_open());
 }
 
 // The 8 KB sectors at both ends of FLASH take one chunk each; their addresses are printed in
@@ -261,9 +258,9 @@ TEST_F(ProgrammingWaitsTest, SmallSectorsAtBothEndsOfFlash) {
     static const std::vector<uint8_t> blob =
         make_image({{0x0100FF00, filler(0x200, 7)}, {0x017FE000, filler(0x2000, 8)}});
     const FirmwareImage image = image_of(blob);
-    ASSERT_EQ(start_upgrade(PORT, RATE, &image), StartResult::UPGRADE_STARTED);
-    EXPECT_EQ(upgrade_run().sector_count, 4);
-    EXPECT_EQ(upgrade_run().total_bytes, 0x2000 + 0x10000 + 0x2000 + 0x2000);
+    ASSERT_EQ(phone.job->start(RATE, &image).code, JobCode::Ok);
+    EXPECT_EQ(phone.job->run().sector_count, 4);
+    EXPECT_EQ(phone.job->run().total_bytes, 0x2000 + 0x10000 + 0x2000 + 0x2000);
     ASSERT_TRUE(run_upgrade());
     static const std::regex sleep_piece(" - sleep\\([0-9]+\\)");
     EXPECT_EQ(std::regex_replace(captured_log(), sleep_piece, " - sleep(*)"),

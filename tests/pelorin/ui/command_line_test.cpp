@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "Outcome.h"
 #include "TerminalReport.h"
+#include "Upgrade.h"
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -263,7 +264,7 @@ private slots:
     void maps_result_codes() {
         QFETCH(int, code);
         QFETCH(int, type);
-        QCOMPARE(outcome_for_code(code), type);
+        QCOMPARE(static_cast<int>(job_code_for(static_cast<ConnResult>(code))), type);
     }
 
     void messages_data() {

@@ -36,12 +36,6 @@ Enabled enabled_of(const MainWindow& w) {
             w.about_button()->isEnabled(), w.exit_button()->isEnabled()};
 }
 
-// Runs idle cycles until the upgrade ends or the time is up.
-bool run_idle_until_done(MainWindow& w, int timeout_ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (w.upgrading() && std::chrono::steady_clock::now() < end) w.on_idle();
-    return !w.upgrading();
-}
 
 }  // namespace
 
@@ -64,10 +58,8 @@ private slots:
         scratch = std::make_unique<ScratchDir>();
     }
     void cleanup() {
-        if (upgrade_active()) end_upgrade();
         if (sim) sim_stop(*sim);
         sim.reset();
-        port_set_device(PORT, "");
         scratch.reset();
     }
 
@@ -119,7 +111,6 @@ private slots:
         MainWindow w(s);
         QCOMPARE(w.port_list()->itemData(3, Qt::ToolTipRole).toString(), QString("/dev/ttyUSB0"));
         QCOMPARE(w.port_list()->itemData(2, Qt::ToolTipRole).toString(), QString("/dev/ttyS2"));
-        port_set_device(4, "");
     }
 
     void about_box() {
@@ -142,6 +133,7 @@ private slots:
         QVERIFY(sim);
         QCOMPARE(QFileInfo("log.txt").size(), 0);
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(read_file("log.txt"),
                  QByteArray("Phone H/W ID = 8:\r\n  - Info block addr = 0x01004000\r\nConnection to phone is OK\r\n"));
         QCOMPARE(recorded_boxes().messages, QStringList{"Connection to phone is OK"});
@@ -163,6 +155,7 @@ private slots:
         config.hardware_id = static_cast<uint16_t>(hardware_id);
         MainWindow w(settings_for_sim(config));
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{message});
     }
 
@@ -174,28 +167,30 @@ private slots:
         MainWindow w(settings_for_sim(config));
         w.show();
         w.on_upgrade();
-        QVERIFY(w.upgrading());
-        QVERIFY(upgrade_active());
+        QVERIFY(wait_until_upgrading(w));
+        QVERIFY(w.busy());
         Enabled e = enabled_of(w);
         QVERIFY(!e.ports && !e.upgrade && !e.check && !e.about);
         QVERIFY(e.exit);
         QVERIFY(!w.utilities_button()->isEnabled() && !w.help_button()->isEnabled() && !w.prevent_button()->isEnabled());
         QCOMPARE(w.progress_bar()->text(), QString());
         QCOMPARE(w.progress_bar()->caption(), QString("0%"));
-        for (int i = 0; i < 5; ++i) QVERIFY(w.on_idle());
+        QTRY_VERIFY_WITH_TIMEOUT(w.progress_bar()->position() > 0, 20000);  // chunks are going over
 
         recorded_boxes().answer = false;
         w.reject();
         QCOMPARE(recorded_boxes().questions, QStringList{"An upgrade is in progress.\n\nAre you sure you want to abort?"});
         QVERIFY(w.isVisible());
         QVERIFY(w.upgrading());
-        QVERIFY(w.on_idle());  // the upgrade goes on
+        const int position = w.progress_bar()->position();
+        QTRY_VERIFY_WITH_TIMEOUT(w.progress_bar()->position() > position, 20000);  // the upgrade goes on
 
         recorded_boxes().answer = true;
         w.reject();
         QVERIFY(!w.isVisible());
-        QVERIFY(!upgrade_active());
-        QVERIFY(!port_is_open(PORT));
+        QVERIFY(wait_until_done(w, 5000));  // the worker stops after the step under way
+        QVERIFY(!w.job()->active());
+        QVERIFY(!const_cast<UpgradeJob*>(w.job())->port().is_open());
         QCOMPARE(recorded_boxes().messages, QStringList{});
     }
 
@@ -208,20 +203,19 @@ private slots:
         QVERIFY(sim);
         std::string error;
         QVERIFY(parse_command_line("-b 921600 -p 3", s, error));
-        port_set_device(3, s.device);
         MainWindow w(s);
         QCOMPARE(w.port_list()->currentIndex(), 2);
         w.on_upgrade();
-        QVERIFY(w.upgrading());
-        for (int i = 0; i < 4; ++i) QVERIFY(w.on_idle());
+        QVERIFY(wait_until_upgrading(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w.progress_bar()->position() > 0, 20000);
         std::vector<int> rates;
         for (const SimEvent& e : sim_events(*sim))
             if (e.kind == SimEventKind::Command) rates.push_back(e.rate);
         QVERIFY(!rates.empty());
         QCOMPARE(rates.front(), 115200);
         QCOMPARE(rates.back(), 921600);
-        end_upgrade();
-        port_set_device(3, "");
+        recorded_boxes().answer = true;
+        w.reject();
     }
 
     void failure_during_programming() {
@@ -235,9 +229,14 @@ private slots:
         config.faults.push_back(fault);
         MainWindow w(settings_for_sim(config));
         w.on_upgrade();
-        QVERIFY(w.upgrading());
-        QVERIFY(run_idle_until_done(w, 20000));
+        QVERIFY(wait_until_upgrading(w));
+        QVERIFY(wait_until_done(w, 20000));
         QCOMPARE(w.progress_bar()->text(), QString("*** Upgrade FAILED ***"));
+        // The failed bar is painted in its own colour, and the window says where the details are.
+        QCOMPARE(w.progress_bar()->barColour(), failure_bar_colour());
+        QVERIFY(w.log_note()->isVisibleTo(&w));
+        QCOMPARE(w.log_note()->text(),
+                 "Details are in the log file " + QDir::toNativeSeparators(QDir::current().absoluteFilePath("log.txt")));
         QCOMPARE(w.progress_bar()->position(), 1000);
         const Enabled e = enabled_of(w);
         QVERIFY(e.ports && e.upgrade && e.check && e.about && e.exit);

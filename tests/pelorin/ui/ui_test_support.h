@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,3 +38,20 @@ struct RecordedBoxes {
 RecordedBoxes& recorded_boxes();
 // Routes the window's boxes and page opening into recorded_boxes().
 void record_boxes();
+
+// The window runs checks and upgrades on its worker thread: these wait on the window's thread,
+// handling its events, until the work has ended (busy() false) or the upgrade has started.
+template <typename Window>
+bool wait_until_done(Window& w, int timeout_ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (w.busy() && t.elapsed() < timeout_ms) QTest::qWait(5);
+    return !w.busy();
+}
+template <typename Window>
+bool wait_until_upgrading(Window& w, int timeout_ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!w.upgrading() && w.busy() && t.elapsed() < timeout_ms) QTest::qWait(5);
+    return w.upgrading();
+}

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "SerialPort.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -97,6 +98,35 @@ private slots:
         QVERIFY2(r.log.contains(log_has), r.log.right(400).constData());
         QVERIFY2(r.err.isEmpty(), r.err.constData());  // standard error is no terminal here
         if (exit_code == 0) QVERIFY(sim_booted(*sim));
+    }
+
+    // A port that will not open: exit code 1, the window's log line, and on standard error (no
+    // terminal here) one line naming the device and the system's reason.
+    void port_failure_named_on_standard_error_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such device") << true << "No such file or directory";
+        QTest::newRow("in use") << false << "in use by another program";
+    }
+    void port_failure_named_on_standard_error() {
+        QFETCH(bool, missing);
+        QFETCH(QString, reason);
+        SimConfig config;
+        config.start_in_boot = true;
+        std::string error;
+        auto sim = sim_start(config, error);
+        QVERIFY2(sim, error.c_str());
+        ScratchDir dir;
+        const std::string device = missing ? dir.file("no-such-tty").toStdString() : sim_device(*sim);
+        SerialPort holder(sim_device(*sim));  // another program holding the line
+        if (!missing) QVERIFY(holder.open(115200));
+        const RunResult r = run_pelorin({"-a", "-d", QString::fromStdString(device)}, dir.dir.path(), 30000);
+        holder.close();
+        sim_stop(*sim);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exit_code, 1);
+        QCOMPARE(QString::fromLocal8Bit(r.err), QString::fromStdString(device) + ": " + reason + "\n");
+        QCOMPARE(r.log, QByteArray("*** Can't open COM port ***\r\n"));
     }
 
     void command_line_errors_end_with_8_data() {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int PORT = 6;
 
 struct Send {
     int type;
@@ -169,6 +169,8 @@ std::vector<SimEvent> commands_named(const HandsetSim& sim, const std::string& n
 class UtilitiesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<HandsetSim> sim;
+    std::unique_ptr<SerialPort> port;
+    std::unique_ptr<BootLink> link;
 
     bool connect_phone(uint16_t hardware_id = 8) {
         SimConfig config;
@@ -177,17 +179,15 @@ class UtilitiesTest : public QObject {
         config.hardware_id = hardware_id;
         sim = start_handset(config);
         if (!sim) return false;
-        port_set_device(PORT, sim_device(*sim));
-        if (!port_open(PORT, 115200)) return false;
-        bl_set_port(PORT);
-        return true;
+        port = std::make_unique<SerialPort>(sim_device(*sim));
+        link = std::make_unique<BootLink>(*port);
+        return port->open(115200);
     }
 
 private slots:
     void cleanup() {
-        bl_set_port(PORT_NULL);
-        port_close(PORT);
-        port_set_device(PORT, "");
+        link.reset();
+        port.reset();
         if (sim) sim_stop(*sim);
         sim.reset();
     }
@@ -201,7 +201,7 @@ private slots:
         const SendCase& c = send_cases()[static_cast<size_t>(index)];
         QVERIFY(connect_phone(c.hardware_id));
         UtilOutput out;
-        for (const Send& s : c.sends) util_send(s.type, {s.size, s.buff, s.flash, s.misc, s.pattern}, out);
+        for (const Send& s : c.sends) util_send(*link, s.type, {s.size, s.buff, s.flash, s.misc, s.pattern}, out);
         QCOMPARE(QString::fromStdString(out.response), QString::fromStdString(c.response));
         QCOMPARE(out.boxes, c.boxes);
         QVERIFY(sim_errors(*sim).empty());
@@ -222,15 +222,15 @@ private slots:
         QFETCH(uint32_t, size);
         QVERIFY(connect_phone());
         UtilOutput out;
-        util_send(type, {size, 0, 0x01010000, 0, 1}, out);
-        QVERIFY(bl_ping());
+        util_send(*link, type, {size, 0, 0x01010000, 0, 1}, out);
+        QVERIFY(link->ping());
         QCOMPARE(sim_bytes_received(*sim), 1L);  // only the PING just sent
     }
 
     void sector_read_moves_the_whole_sector() {
         QVERIFY(connect_phone());
         UtilOutput out;
-        util_send(UT_READ_SECTOR, {0, 0, 0x01010000, 0, -1}, out);
+        util_send(*link, UT_READ_SECTOR, {0, 0, 0x01010000, 0, -1}, out);
         const auto reads = commands_named(*sim, "READSECT");
         QCOMPARE(reads.size(), size_t(1));
         QCOMPARE(reads[0].size, 65536u);
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(connect_phone());
         put_flash(*sim, 0x01004000, info_block(major, 0, date.toLatin1().constData()));
         UtilOutput out;
-        util_send(UT_READ_INFO_BLOCK, {}, out);
+        util_send(*link, UT_READ_INFO_BLOCK, {}, out);
         QCOMPARE(QString::fromStdString(out.response),
                  "Info Block:\r\n" + version_line + " - Data programmed: " + date +
                      "\r\n - CP code version: ZNT-CP 4.12.07\r\n - CP build date: Nov 30 2026\r\n"
@@ -265,7 +265,7 @@ private slots:
         block[254] ^= 1;
         put_flash(*sim, 0x01004000, block);
         UtilOutput out;
-        util_send(UT_READ_INFO_BLOCK, {}, out);
+        util_send(*link, UT_READ_INFO_BLOCK, {}, out);
         QCOMPARE(QString::fromStdString(out.response), QString("*** Info Block is corrupt ***\r\n"));
     }
 
@@ -295,7 +295,7 @@ private slots:
     void buffer_test_on_the_wire() {
         QVERIFY(connect_phone());
         UtilOutput out;
-        util_buffer_test(out);
+        util_buffer_test(*link, out);
         QCOMPARE(QString::fromStdString(out.response), QString::fromStdString(PASSED));
         std::vector<uint32_t> writes, reads;
         for (const SimEvent& e : commands_named(*sim, "WRITEBUFF")) {
@@ -331,19 +331,19 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(connect_phone());
         UtilOutput setup;
-        QVERIFY(buffer_test_clear(setup) && buffer_test_verify_clear(setup) && buffer_test_write(setup));
+        QVERIFY(buffer_test_clear(*link, setup) && buffer_test_verify_clear(*link, setup) && buffer_test_write(*link, setup));
         put_ram(*sim, offset, offset == 65535 ? 0x00 : 0xFF);
         UtilOutput out;
-        QVERIFY(!buffer_test_verify_blocks(out));
+        QVERIFY(!buffer_test_verify_blocks(*link, out));
         QCOMPARE(QString::fromStdString(out.response), text);
     }
 
     void buffer_test_reports_a_wrong_fill() {
         QVERIFY(connect_phone());
         UtilOutput out;
-        QVERIFY(buffer_test_clear(out));
+        QVERIFY(buffer_test_clear(*link, out));
         put_ram(*sim, 9000, 0x65);
-        QVERIFY(!buffer_test_verify_clear(out));
+        QVERIFY(!buffer_test_verify_clear(*link, out));
         QCOMPARE(QString::fromStdString(out.response),
                  QString::fromStdString(DASHES + "Download RAM buffer read & write test:\r\n"
                                                  "(1) Clearing buffer to 0x66... Ok\r\n"
@@ -368,9 +368,10 @@ private slots:
     void failures_without_a_phone() {
         QFETCH(int, type);
         QFETCH(QString, text);
-        bl_set_port(PORT_NULL);  // writes succeed, reads fail
+        SerialPort null_port;  // writes succeed, reads fail
+        BootLink null_link(null_port);
         UtilOutput out;
-        util_send(type, {}, out);
+        util_send(null_link, type, {}, out);
         QCOMPARE(QString::fromStdString(out.response), text);
     }
 };
@@ -485,6 +486,20 @@ private slots:
         QCOMPARE(read_number(mode, text.toStdString()), value);
     }
 
+    // Every description fits its box as the dialog opens: none needs scrolling, the longest
+    // (ERASESECT's) included.
+    void descriptions_fit_without_scrolling() {
+        UtilitiesDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (int i = 0; i < UT_TYPE_COUNT; ++i) {
+            d.type_list()->setCurrentIndex(i);
+            QApplication::processEvents();
+            QVERIFY2(d.description()->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QString("type %1 scrolls by %2").arg(i).arg(d.description()->verticalScrollBar()->maximum())));
+        }
+    }
+
     void fields_filter_typing() {
         UtilitiesDialog d;
         d.select_type(UT_WRITESECT);
@@ -517,18 +532,27 @@ private slots:
         QVERIFY(parse_command_line("-u -p 7 -d " + sim_device(*sim), settings, error));
         QVERIFY(settings.utilities);
         bool open_while_shown = false;
+        QString title;
         QTimer closer;  // local, so it can never fire after this test
         closer.setSingleShot(true);
         connect(&closer, &QTimer::timeout, [&] {
-            open_while_shown = port_is_open(7) && bl_port() == 7 && bl_ping();
+            // The dialog names its port and device, and talks to the phone through it.
+            if (auto* d = dynamic_cast<UtilitiesDialog*>(QApplication::activeModalWidget())) {
+                d->type_list()->setCurrentIndex(UT_PING);
+                d->send_button()->click();
+                open_while_shown = d->response()->toPlainText() == "Ping OK\n";
+                title = d->windowTitle();
+            }
             if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->accept();
         });
         closer.start(300);
         QCOMPARE(run_utilities(settings), result);
         QCOMPARE(open_while_shown, result == 0);
-        QVERIFY(!port_is_open(7));
+        if (result == 0) QCOMPARE(title, QString::fromStdString("Utilities - COM7 (" + sim_device(*sim) + ")"));
+        SerialPort after(sim_device(*sim));
+        QVERIFY(after.open(115200));  // the dialog's run has let go of the port
+        after.close();
         QCOMPARE(recorded_boxes().messages, messages);
-        port_set_device(7, "");
         sim_stop(*sim);
     }
 
@@ -538,10 +562,10 @@ private slots:
         config.start_in_boot = true;
         auto sim = start_handset(config);
         QVERIFY(sim);
-        port_set_device(PORT, sim_device(*sim));
-        QVERIFY(port_open(PORT, 115200));
-        bl_set_port(PORT);
-        UtilitiesDialog d;
+        SerialPort port(sim_device(*sim));
+        BootLink link(port);
+        QVERIFY(port.open(115200));
+        UtilitiesDialog d(&link);
         d.type_list()->setCurrentIndex(UT_CLEARBUFF);
         d.misc_field()->setText("1A5");
         d.send_button()->click();
@@ -557,9 +581,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), d.response()->toPlainText());
         d.on_clear();
         QCOMPARE(d.response()->toPlainText(), QString());
-        bl_set_port(PORT_NULL);
-        port_close(PORT);
-        port_set_device(PORT, "");
+        port.close();
         sim_stop(*sim);
     }
 };

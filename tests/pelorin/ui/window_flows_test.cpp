@@ -17,9 +17,13 @@
 #include "Upgrade.h"
 #include "ui_test_support.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
-constexpr int PORT = 7;
+constexpr int PORT = 7;  // the device named with -d stands behind this port
 
 bool all_enabled(const MainWindow& w) {
     return w.port_list()->isEnabled() && w.upgrade_button()->isEnabled() && w.check_button()->isEnabled() &&
@@ -70,10 +74,8 @@ private slots:
         scratch = std::make_unique<ScratchDir>();
     }
     void cleanup() {
-        if (upgrade_active()) end_upgrade();
         if (sim) sim_stop(*sim);
         sim.reset();
-        port_set_device(PORT, "");
         scratch.reset();
     }
 
@@ -93,6 +95,7 @@ private slots:
         w.show();
         w.exit_button()->setFocus();
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{message});
         QVERIFY(all_enabled(w));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.check_button()));
@@ -107,12 +110,12 @@ private slots:
         MainWindow w(settings_for(config));
         QVERIFY(sim);
         w.on_upgrade();
+        QVERIFY(wait_until_done(w));
         QCOMPARE(recorded_boxes().messages, QStringList{message});
         QVERIFY(!w.upgrading());
-        QVERIFY(!upgrade_active());
+        QVERIFY(!w.job()->active());  // nothing started
         QVERIFY(all_enabled(w));
         QCOMPARE(w.progress_bar()->text(), QString(" "));
-        QVERIFY(!w.on_idle());  // no upgrade to advance
     }
 
     // While a check runs everything is disabled, Exit too; while an Upgrade checks, Exit stays
@@ -134,7 +137,9 @@ private slots:
         QVERIFY(sim);
         window = &w;
         w.on_check_connection();
+        QVERIFY(wait_until_done(w));
         w.on_upgrade();
+        QVERIFY(wait_until_done(w));
         window = nullptr;
         QCOMPARE(recorded_boxes().messages, QStringList({"Programmer does not support this phone hardware version",
                                                          "Programmer does not support this phone hardware version"}));
@@ -154,9 +159,10 @@ private slots:
         QTRY_COMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
         recorded_boxes().messages.clear();
         w.on_upgrade();
-        QCOMPARE(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"});
-        QVERIFY(w.upgrading());
-        QVERIFY(upgrade_active());
+        QTRY_COMPARE_WITH_TIMEOUT(recorded_boxes().messages, QStringList{"Invalid firmware (or firmware version not found)"},
+                                  10000);
+        QVERIFY(wait_until_upgrading(w));
+        QVERIFY(w.busy());
     }
 
     // Unattended, that outcome ends the run with exit code 4 before the phone is touched.
@@ -172,41 +178,66 @@ private slots:
         QCOMPARE(w.exit_code(), 4);
         QCOMPARE(recorded_boxes().messages, QStringList{});
         QCOMPARE(sim_bytes_received(*sim), 0L);
-        QVERIFY(!upgrade_active());
+        QVERIFY(w.job() == nullptr || !w.job()->active());
     }
 
-    // A whole upgrade from the window (waits out the real erase times: about a minute).
+    // A whole upgrade from the window (waits out the real erase times: about a minute). A timer
+    // on the window's thread ticks every 10 ms throughout: the longest gap between two ticks
+    // shows how long the window could not repaint or answer input. A plain thread ticking beside
+    // it measures how late the machine itself lets threads run, which the budget allows for.
     void whole_upgrade_shows_percentages_then_success() {
         MainWindow w(settings_for(in_boot_loader(8)));
         QVERIFY(sim);
-        w.on_upgrade();
-        QVERIFY(w.upgrading());
-        QCOMPARE(w.progress_bar()->caption(), QString("0%"));
-        QStringList captions{"0%"};
-        int last_percent = 0;
-        bool rising = true;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-        while (w.upgrading() && std::chrono::steady_clock::now() < end) {
-            const bool more = w.on_idle();
-            if (!w.upgrading()) {
-                QVERIFY(!more);
-                break;
+        w.show();
+        static QStringList captions;
+        captions.clear();
+        window_hooks().progress_shown = [](int position) {
+            const QString caption = QString("%1%").arg(position / 10);
+            if (captions.isEmpty() || captions.last() != caption) captions << caption;
+        };
+        QElapsedTimer since_tick;
+        qint64 longest_gap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
+        std::atomic<bool> measuring{true};
+        std::atomic<qint64> machine_lateness{0};
+        std::thread control([&] {
+            while (measuring) {
+                const auto t0 = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - t0).count() - 10;
+                if (late > machine_lateness) machine_lateness = late;
             }
-            QVERIFY(more);
-            const QString caption = w.progress_bar()->caption();
-            if (caption != captions.last()) {
-                captions << caption;
-                const int percent = caption.chopped(1).toInt();
-                rising = rising && caption.endsWith('%') && percent >= last_percent;
-                last_percent = percent;
-            }
-        }
+        });
+        since_tick.start();
+        ticker.start();
+        w.on_upgrade();  // the check, the start and every step happen off this thread
+        const bool started = wait_until_upgrading(w);
+        const QString first_caption = w.progress_bar()->caption();
+        const bool done = wait_until_done(w, 240000);
+        ticker.stop();
+        measuring = false;
+        control.join();
+        window_hooks().progress_shown = nullptr;
+        QVERIFY(started && done);
+        QCOMPARE(first_caption, QString("0%"));
         QVERIFY(!w.upgrading());
+        bool rising = true;
+        for (int i = 1; i < captions.size(); ++i)
+            rising = rising && captions[i].chopped(1).toInt() > captions[i - 1].chopped(1).toInt();
+        QVERIFY2(!captions.isEmpty() && captions.first() == "0%", qPrintable(captions.join(' ')));
         QVERIFY2(rising, qPrintable(captions.join(' ')));
         QVERIFY2(captions.contains("100%"), qPrintable(captions.join(' ')));
+        QVERIFY2(longest_gap < 100 + machine_lateness,
+                 qPrintable(QString("the window stood still for %1 ms (threads ran up to %2 ms late)")
+                                .arg(longest_gap)
+                                .arg(machine_lateness.load())));
         QCOMPARE(w.progress_bar()->text(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->caption(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->position(), 1000);
+        QVERIFY(!w.log_note()->isVisibleTo(&w));
         QVERIFY(all_enabled(w));
         QCOMPARE(recorded_boxes().messages, QStringList{});
         QCOMPARE(w.exit_code(), 8);  // only an unattended run sets another
@@ -214,7 +245,7 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith("Phone booted.\r\n-----[ Finished Programming ]-----\r\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim_booted(*sim), 2000);  // BOOT gets no reply: let the phone read it
-        QVERIFY(!w.on_idle());
+        QVERIFY(!w.job()->active());
     }
 };
 
