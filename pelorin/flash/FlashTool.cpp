@@ -12,9 +12,37 @@
 
 namespace {
 
+#ifdef _WIN32
+// On Windows a handset is named by its COM port: a number 1..16 (as in the window) or a name
+// COM1..COM256 in any case. The device is the port's name ("COM3"), which the serial layer
+// opens as \\.\COM3; the log is COM3.log.
+bool make_com_target(const std::string& arg, FlashTarget& target, std::string& error) {
+    const bool named = arg.size() > 3 && (arg[0] | 0x20) == 'c' && (arg[1] | 0x20) == 'o' && (arg[2] | 0x20) == 'm';
+    const std::string number_text = named ? arg.substr(3) : arg;
+    const bool digits = !number_text.empty() && number_text.size() <= 3 && number_text[0] != '0' &&
+                        number_text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        error = "\"" + arg + "\" names no COM port (a number 1 to 16, or a name: COM3)";
+        return false;
+    }
+    const int number = std::stoi(number_text);
+    const int last = named ? 256 : PORT_LAST;
+    if (number < PORT_FIRST || number > last) {
+        error = "COM port " + arg + " is out of range (1 to " + std::to_string(last) + ")";
+        return false;
+    }
+    target.device = "COM" + std::to_string(number);
+    target.log_name = target.device + ".log";
+    return true;
+}
+#endif
+
 // A COM port number 1..16 (as in the window) or a device path.
 bool make_target(const std::string& arg, FlashTarget& target, std::string& error) {
     target.argument = arg;
+#ifdef _WIN32
+    return make_com_target(arg, target, error);
+#endif
     const bool digits = !arg.empty() && arg.size() <= 2 && arg.find_first_not_of("0123456789") == std::string::npos;
     if (digits) {
         const int number = std::stoi(arg);
@@ -72,7 +100,11 @@ std::string flash_usage() {
     return "Usage: pelorin-flash [-b RATE] [-L LOG_FOLDER] DEVICE...\n"
            "Upgrades the firmware of every handset named, all at once.\n"
            "\n"
+#ifdef _WIN32
+           "  DEVICE         a COM port: its name (COM3) or its number 1-16 (3)\n"
+#else
            "  DEVICE         a serial device path (/dev/ttyUSB0) or a COM port number 1-16 (/dev/ttyS0-15)\n"
+#endif
            "  -b RATE        programming rate: 9600, 19200, 38400, 57600, 115200 (default), 230400,\n"
            "                 460800 or 921600\n"
            "  -L LOG_FOLDER  folder of the log files, one per handset named after its device\n"

@@ -1,6 +1,9 @@
 // Serial port link on a POSIX terminal device: termios line settings, poll-based time-outs.
 #include "SerialPort.h"
 
+// The Windows build takes the port itself from SerialPortWin32.cpp and only the texts from here.
+#ifndef _WIN32
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -282,6 +285,8 @@ std::string numbered_port_device(int number) {
 }
 
 bool port_rate_supported(int baud) { return find_rate(baud) != nullptr; }
+
+#endif  // _WIN32
 
 const char* port_error_text(PortError error) {
     switch (error) {
