@@ -26,8 +26,8 @@ sim_pids=()
 cleanup() {
     for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
-    "$wineserver" -k 2>/dev/null
-    "$wineserver" -w 2>/dev/null
+    "$wineserver" -k >/dev/null 2>&1
+    "$wineserver" -w >/dev/null 2>&1
     # The wine server's socket folder of this prefix: /tmp/wine-*/server-<device>-<inode>.
     local id
     id=$(printf 'server-%x-%x' "0x$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
@@ -126,9 +126,9 @@ for com in COM5 COM6; do
     fi
     crlf_only "$log" "$log"
     # 33 sectors of 64 KB from 0x01010000 and the info block: 34 in all.
-    grep -q $'^Sector 0x01010000 (1 of 34) - erase - send........\( - sleep([0-9]*)\)\? - write\r$' "$log" ||
+    grep -Eq '^Sector 0x01010000 \(1 of 34\) - erase - send\.{8}( - sleep\([0-9]+\))? - write'$'\r$' "$log" ||
         fail "$log: no first sector line"
-    grep -q $'^Sector 0x01210000 (33 of 34) - erase - send........\( - sleep([0-9]*)\)\? - write\r$' "$log" ||
+    grep -Eq '^Sector 0x01210000 \(33 of 34\) - erase - send\.{8}( - sleep\([0-9]+\))? - write'$'\r$' "$log" ||
         fail "$log: no last sector line"
     grep -q $'^Sector \\[Info Block\\] (34 of 34) - send. - write\r$' "$log" || fail "$log: no info block line"
     [ "$(tail -n 2 "$log")" = $'Phone booted.\r\n-----[ Finished Programming ]-----\r' ] || fail "$log: no boot at the end"
