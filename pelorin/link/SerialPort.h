@@ -86,9 +86,7 @@ private:
     PortError error_ = PortError::None;
     std::string error_text_;
 #ifdef _WIN32
-    void* handle_ = nullptr;       // the device, opened for overlapped I/O; null when closed
-    void* read_event_ = nullptr;   // completion events of the overlapped reads and writes,
-    void* write_event_ = nullptr;  // made by the open and released by the close
+    void* handle_ = nullptr;  // the COM port's handle; null when closed
 #endif
 };
 

@@ -1,5 +1,10 @@
 // Serial port link on a Windows COM port: the line settings in a DCB, the time-outs in
-// COMMTIMEOUTS, overlapped reads and writes that wait for their own completion.
+// COMMTIMEOUTS, reads and writes that return when they are complete.
+//
+// Every operation waits for its own completion and one thread drives a port, so the port is
+// opened for plain (not overlapped) I/O: the effect on the line is the same, without an event
+// wait for each of the hundreds of thousands of 8-byte writes of an upgrade (under wine each
+// such wait is a round trip to its server, which tripled the tool's overhead).
 #include "SerialPort.h"
 
 #include <array>
@@ -95,19 +100,6 @@ COMMTIMEOUTS comm_timeouts(const PortTimeouts& t) {
     return c;
 }
 
-enum class IoEnd { Done, Aborted, Failed };
-
-// Starts nothing: waits for the overlapped operation that reported ERROR_IO_PENDING, again
-// while the system says it is still incomplete. done receives the bytes moved.
-IoEnd finish_pending(HANDLE handle, OVERLAPPED& ov, DWORD& done, DWORD& error) {
-    for (;;) {
-        if (GetOverlappedResult(handle, &ov, &done, TRUE)) return IoEnd::Done;
-        error = GetLastError();
-        if (error == ERROR_IO_INCOMPLETE) continue;
-        return error == ERROR_OPERATION_ABORTED ? IoEnd::Aborted : IoEnd::Failed;
-    }
-}
-
 }  // namespace
 
 bool SerialPort::fail(PortError error, int errno_value) {
@@ -123,15 +115,9 @@ bool SerialPort::open(int baud) {
     if (open_) return fail(PortError::AlreadyOpen);  // the open port is not disturbed
     if (!rate_known(baud)) return fail(PortError::BadRate);
 
-    // Auto-reset, not signalled, unnamed; kept from one open to the next.
-    if (read_event_ == nullptr) read_event_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    if (write_event_ == nullptr) write_event_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    if (read_event_ == nullptr || write_event_ == nullptr)
-        return fail(PortError::OpenFailed, static_cast<int>(GetLastError()));
-
     // Not shared: a second open, by this program or another, is refused by the system.
     const HANDLE handle = CreateFileA(device_path(device_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+                                      OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
         const PortError kind = open_error(e);
@@ -163,15 +149,10 @@ bool SerialPort::open(int baud) {
 }
 
 void SerialPort::close() {
-    if (open_) {
-        open_ = false;
-        CloseHandle(static_cast<HANDLE>(handle_));
-        handle_ = nullptr;
-    }
-    // The destructor comes here too: the events go with the port's last close.
-    if (read_event_ != nullptr) CloseHandle(static_cast<HANDLE>(read_event_));
-    if (write_event_ != nullptr) CloseHandle(static_cast<HANDLE>(write_event_));
-    read_event_ = write_event_ = nullptr;
+    if (!open_) return;
+    open_ = false;
+    CloseHandle(static_cast<HANDLE>(handle_));
+    handle_ = nullptr;
 }
 
 bool SerialPort::write(const uint8_t* bytes, int count) {
@@ -179,15 +160,9 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
     if (!open_) return fail(PortError::NotOpen);
     if (count < 0 || (count > 0 && bytes == nullptr)) return fail(PortError::BadArgument);
     if (count == 0) return true;
-    const HANDLE handle = static_cast<HANDLE>(handle_);
-    OVERLAPPED ov{};
-    ov.hEvent = static_cast<HANDLE>(write_event_);
     DWORD done = 0;
-    if (!WriteFile(handle, bytes, static_cast<DWORD>(count), &done, &ov)) {
-        DWORD e = GetLastError();
-        if (e != ERROR_IO_PENDING) return fail(PortError::WriteFailed, static_cast<int>(e));
-        if (finish_pending(handle, ov, done, e) != IoEnd::Done) return fail(PortError::WriteFailed, static_cast<int>(e));
-    }
+    if (!WriteFile(static_cast<HANDLE>(handle_), bytes, static_cast<DWORD>(count), &done, nullptr))
+        return fail(PortError::WriteFailed, static_cast<int>(GetLastError()));
     // A write that ran out of time has sent only part of the bytes: the far end would take the
     // rest of the frame from the next one, so it fails.
     if (done != static_cast<DWORD>(count)) return fail(PortError::WriteFailed);
@@ -198,10 +173,7 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
 // fails and the port is opened again at the rate it had, so the next operation can go on.
 bool SerialPort::abort_read() {
     const int rate = baud_;
-    const HANDLE handle = static_cast<HANDLE>(handle_);
-    open_ = false;  // the events stay; only the device is opened again
-    CloseHandle(handle);
-    handle_ = nullptr;
+    close();
     open(rate);
     return fail(PortError::LineError);
 }
@@ -210,17 +182,11 @@ bool SerialPort::read(uint8_t* dest, int count) {
     if (count == 0) return true;
     if (null_ || !open_) return fail(PortError::NotOpen);
     if (count < 0 || dest == nullptr) return fail(PortError::BadArgument);
-    const HANDLE handle = static_cast<HANDLE>(handle_);
-    OVERLAPPED ov{};
-    ov.hEvent = static_cast<HANDLE>(read_event_);
     DWORD done = 0;
-    if (!ReadFile(handle, dest, static_cast<DWORD>(count), &done, &ov)) {
-        DWORD e = GetLastError();
-        if (e == ERROR_OPERATION_ABORTED) return abort_read();
-        if (e != ERROR_IO_PENDING) return fail(PortError::LineError, static_cast<int>(e));
-        const IoEnd end = finish_pending(handle, ov, done, e);
-        if (end == IoEnd::Aborted) return abort_read();
-        if (end == IoEnd::Failed) return fail(PortError::LineError, static_cast<int>(e));
+    if (!ReadFile(static_cast<HANDLE>(handle_), dest, static_cast<DWORD>(count), &done, nullptr)) {
+        // Aborted after a line error, or the device failed (an adapter pulled out): either
+        // way the port is opened again for whatever comes next.
+        return abort_read();
     }
     // Fewer bytes than asked: the time-outs ended the read.
     if (done != static_cast<DWORD>(count)) return fail(PortError::TimedOut);
