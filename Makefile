@@ -35,7 +35,7 @@ windows:
 	./setup.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DKEL_WERROR=ON
-	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel windows-zip
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel pelorin-windows
 
 # A Release build of what is installed (no tests); warnings stop this build too.
 release: setup

@@ -1,5 +1,6 @@
 # The Windows console build beyond kel: pelorin-flash.exe (Pelorin's link and upgrade code with
-# the Win32 serial layer, no window) and build-windows/zenthar-tools-win64.zip for Windows users.
+# the Win32 serial layer, no window), build-windows/zenthar-tools-win64.zip for Windows users and
+# the serial layer's check program for the tests; target pelorin-windows builds all three.
 # Included by the top-level CMakeLists.txt when cross-compiling with cmake/mingw-w64-x86_64.cmake.
 
 # The carried firmware is made while building, so mkfirmware runs on the build machine: it is
@@ -47,4 +48,10 @@ add_custom_command(OUTPUT ${WINDOWS_ZIP}
   WORKING_DIRECTORY ${ZIP_FOLDER}
   DEPENDS kel pelorin-flash ${ZIP_FOLDER}/README.txt
   COMMENT "Packing zenthar-tools-win64.zip")
-add_custom_target(windows-zip DEPENDS ${WINDOWS_ZIP})
+
+# The Win32 serial layer's own cases, run under wine by tests/windows/flash_windows.sh.
+add_executable(serial_port_check ${CMAKE_SOURCE_DIR}/tests/windows/serial_port_check.cpp)
+target_link_libraries(serial_port_check PRIVATE pelorin_link)
+target_compile_options(serial_port_check PRIVATE ${PROJECT_WARNINGS})
+
+add_custom_target(pelorin-windows DEPENDS ${WINDOWS_ZIP} serial_port_check)

@@ -2,7 +2,8 @@
 # pelorin-flash.exe of the Windows build, run under wine64 against simulated handsets whose
 # pseudo-terminals are mapped to COM ports, side by side with this build's pelorin-flash on the
 # same cases: two whole upgrades at once, injected faults, a COM port that does not exist, and
-# what the zip for Windows users holds.
+# what the zip for Windows users holds. First the Win32 serial layer's own cases
+# (serial_port_check.exe of the same build) against a handset in its boot loader.
 #
 #   flash_windows.sh UNIX_FLASH HANDSET_SIM WINDOWS_FLASH WINE64 WORK_FOLDER ZIP
 #
@@ -10,6 +11,7 @@
 set -u
 unix_flash=$1 sim=$2 win_flash=$3 wine=$4 work=$5 zip=$6
 wineserver=$(dirname "$wine")/wineserver
+windows_build=$(dirname "$win_flash")/../..
 rate=921600  # the simulator carries bytes as fast as the pseudo-terminal does
 
 failures=0
@@ -73,6 +75,7 @@ faults=(
 )
 
 # Every handset the Windows build talks to exists before its COM port is mapped.
+start_sim check --boot
 start_sim w5 --exit-after-boot --flash-dump w5.flash
 start_sim w6 --exit-after-boot --flash-dump w6.flash
 start_sim u5 --exit-after-boot --flash-dump u5.flash
@@ -90,6 +93,7 @@ map_port() {
         fail "cannot map COM$1"
     com_of[$2]=COM$1
 }
+map_port 4 check
 map_port 5 w5
 map_port 6 w6
 port=7
@@ -108,6 +112,10 @@ for name in "${!com_of[@]}"; do
         fail "${com_of[$name]} is not mapped to $name's line ($link -> $(readlink "$link"))"
 done
 [ "$failures" = 0 ] || exit 1
+
+# --- The serial layer: COM4's handset echoes PING; COM200 does not exist ---
+"$wine" "$windows_build/serial_port_check.exe" COM4 COM200 >check.out 2>&1 ||
+    fail "the serial layer's cases: $(grep -v '^ok' check.out)"
 
 # --- Two whole upgrades at once under wine, one on this build ---
 "$unix_flash" -b $rate -L unix "$work/u5.tty" >unix/whole.out 2>unix/whole.err &
@@ -180,7 +188,7 @@ grep -q '^COM200: .' win/none.err || fail "COM200: no line naming the port: $(ca
 mkdir zip && (cd zip && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
 [ "$(cd zip && LC_ALL=C ls | tr '\n' ' ')" = "README.txt kel.exe pelorin-flash.exe " ] || fail "zip holds $(ls zip)"
 cmp -s zip/pelorin-flash.exe "$win_flash" || fail "the zip's pelorin-flash.exe is not the one built"
-cmp -s zip/kel.exe "$(dirname "$win_flash")/../../kel/kel.exe" || fail "the zip's kel.exe is not the one built"
+cmp -s zip/kel.exe "$windows_build/kel/kel.exe" || fail "the zip's kel.exe is not the one built"
 crlf_only zip/README.txt "README.txt"
 for word in 'kel.exe ' 'pelorin-flash.exe '; do
     grep -q "$word" zip/README.txt || fail "README.txt does not show $word"
