@@ -29,7 +29,7 @@ waits_ms=1200
 sim_pids=()
 cleanup() {
     for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    "${wine%/*}/wineserver" -k >/dev/null 2>&1 || true
+    "$repo/tests/windows/end_wine_session.sh" "${wine%/*}/wineserver" "$WINEPREFIX"
     rm -rf "$work"
 }
 trap cleanup EXIT

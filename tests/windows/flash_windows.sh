@@ -12,6 +12,7 @@ set -u
 unix_flash=$1 sim=$2 win_flash=$3 wine=$4 work=$5 zip=$6
 wineserver=$(dirname "$wine")/wineserver
 windows_build=$(dirname "$win_flash")/../..
+here=$(cd "$(dirname "$0")" && pwd)
 rate=921600  # the simulator carries bytes as fast as the pseudo-terminal does
 
 failures=0
@@ -28,16 +29,7 @@ sim_pids=()
 cleanup() {
     for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
-    "$wineserver" -k >/dev/null 2>&1
-    "$wineserver" -w >/dev/null 2>&1
-    # The wine server's socket folder of this prefix: /tmp/wine-*/server-<device>-<inode>.
-    local id
-    id=$(printf 'server-%x-%x' "0x$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for folder in /tmp/wine-*/"$id"; do
-        [ -d "$folder" ] || continue
-        rm -rf "$folder"
-        rmdir "$(dirname "$folder")" 2>/dev/null
-    done
+    "$here/end_wine_session.sh" "$wineserver" "$WINEPREFIX"
 }
 trap cleanup EXIT
 
