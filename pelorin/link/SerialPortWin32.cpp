@@ -169,23 +169,14 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
     return true;
 }
 
-// A line error ended a read (the driver aborts on errors until the error is cleared): the read
-// fails and the port is opened again at the rate it had, so the next operation can go on.
-bool SerialPort::abort_read() {
-    const int rate = baud_;
-    close();
-    open(rate);
-    return fail(PortError::LineError);
-}
-
 bool SerialPort::read(uint8_t* dest, int count) {
     if (count == 0) return true;
     if (null_ || !open_) return fail(PortError::NotOpen);
     if (count < 0 || dest == nullptr) return fail(PortError::BadArgument);
     DWORD done = 0;
     if (!ReadFile(static_cast<HANDLE>(handle_), dest, static_cast<DWORD>(count), &done, nullptr)) {
-        // Aborted after a line error, or the device failed (an adapter pulled out): either
-        // way the port is opened again for whatever comes next.
+        // Aborted after a line error (the driver refuses every read until the error is
+        // cleared), or the device failed (an adapter pulled out): the port is opened again.
         return abort_read();
     }
     // Fewer bytes than asked: the time-outs ended the read.
