@@ -20,7 +20,7 @@ namespace {
 bool make_com_target(const std::string& arg, FlashTarget& target, std::string& error) {
     const bool named = arg.size() > 3 && (arg[0] | 0x20) == 'c' && (arg[1] | 0x20) == 'o' && (arg[2] | 0x20) == 'm';
     const std::string number_text = named ? arg.substr(3) : arg;
-    const bool digits = !number_text.empty() && number_text.size() <= 3 && number_text[0] != '0' &&
+    const bool digits = !number_text.empty() && number_text.size() <= 3 &&
                         number_text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits) {
         error = "\"" + arg + "\" names no COM port (a number 1 to 16, or a name: COM3)";

@@ -1,8 +1,8 @@
 #!/bin/bash
 # pelorin-flash.exe of the Windows build, run under wine64 against simulated handsets whose
 # pseudo-terminals are mapped to COM ports, side by side with this build's pelorin-flash on the
-# same cases: two whole upgrades at once, injected faults, a COM port that does not exist, and
-# what the zip for Windows users holds. First the Win32 serial layer's own cases
+# same cases: two whole upgrades at once, injected faults, a COM port that does not exist,
+# refused command lines, and what the zip for Windows users holds. First the Win32 serial layer's own cases
 # (serial_port_check.exe of the same build) against a handset in its boot loader.
 #
 #   flash_windows.sh UNIX_FLASH HANDSET_SIM WINDOWS_FLASH WINE64 WORK_FOLDER ZIP
@@ -175,6 +175,24 @@ status=$?
 grep -Eq '^COM200 +[0-9]+\.[0-9]  Could not open COM port\. Check that no other application is using the port\.'$'\r$' \
     win/none.out || fail "COM200: summary $(cat win/none.out)"
 grep -q '^COM200: .' win/none.err || fail "COM200: no line naming the port: $(cat win/none.err)"
+
+# --- Command lines the tool refuses before touching a port: exit status 8 and the reason ---
+usage_cases=(
+    "COM0|COM port COM0 is out of range (1 to 256)"
+    "17|COM port 17 is out of range (1 to 16)"
+    "/dev/ttyS0|\"/dev/ttyS0\" names no COM port"
+    "COM5 com5|\"com5\" is named twice"
+    "3 COM3|\"COM3\" is named twice"
+    "-b 1000 COM5|Baud rate 1000 is not supported"
+)
+for row in "${usage_cases[@]}"; do
+    IFS='|' read -r args reason <<<"$row"
+    # shellcheck disable=SC2086
+    "$wine" "$win_flash" $args >win/usage.out 2>win/usage.err
+    status=$?
+    [ $status = 8 ] || fail "pelorin-flash.exe $args: exit status $status, not 8"
+    grep -qF "pelorin-flash: $reason" win/usage.err || fail "pelorin-flash.exe $args: $(cat win/usage.err)"
+done
 
 # --- The zip: both programs as built and the text for Windows users in CR LF lines ---
 mkdir zip && (cd zip && cmake -E tar xf "$zip") || fail "cannot unpack $zip"

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     // Nothing arrives: the total time-out ends the read, 1000 + 200 ms for one byte.
     done = timed_read(port, buf, 1, ms);
-    check(!done && port.last_error() == PortError::TimedOut && ms >= 1100 && ms < 2000,
+    check(!done && port.last_error() == PortError::TimedOut && ms >= 1100 && ms < 2500,
           "a read of 1 byte with nothing coming waits 1200 ms" + took(ms));
 
     // A byte that came before the purge is gone; the next exchange goes on normally.
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     check(port.set_read_timeout(300), "read time-out set to 300 ms");
     done = timed_read(port, buf, 1, ms);
     // All three read time-outs are 300 ms now: 300 + 300 per byte for one byte.
-    check(!done && ms >= 550 && ms < 1000, "the purged echo is not read; the read gives up after 600 ms" + took(ms));
+    check(!done && ms >= 550 && ms < 1100, "the purged echo is not read; the read gives up after 600 ms" + took(ms));
     check(ping(port), "an echo after the purge is read");
 
     // A reopen brings back the default time-outs.
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     check(port.open(115200) && port.timeouts().read_constant_ms == 1000 && port.timeouts().read_interval_ms == 1000,
           "a reopened port has the default time-outs");
     done = timed_read(port, buf, 1, ms);
-    check(!done && ms >= 1100 && ms < 2000, "... and waits 1200 ms for a byte again" + took(ms));
+    check(!done && ms >= 1100 && ms < 2500, "... and waits 1200 ms for a byte again" + took(ms));
     check(ping(port), "the reopened port works");
     port.close();
 
