@@ -95,6 +95,7 @@ for row in "${faults[@]}"; do
     port=$((port + 1))
 done
 "$wine" reg delete 'HKLM\Software\Wine\Ports' /v COM200 /f >/dev/null 2>&1
+"$wineserver" -k >/dev/null 2>&1  # also one a killed run left running
 "$wineserver" -w
 "$wineserver" -p
 "$wine" reg query 'HKLM\Software\Wine\Ports' >/dev/null 2>&1
