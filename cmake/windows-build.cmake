@@ -42,7 +42,7 @@ set(WINDOWS_ZIP ${CMAKE_BINARY_DIR}/zenthar-tools-win64.zip)
 add_custom_command(OUTPUT ${WINDOWS_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kel> $<TARGET_FILE:pelorin-flash> ${ZIP_FOLDER}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WINDOWS_ZIP}
-  # A fixed date: the same sources give the same zip.
+  # A fixed date on the entries, not the time of the build.
   COMMAND ${CMAKE_COMMAND} -E tar cf ${WINDOWS_ZIP} --format=zip --mtime=2026-01-01
           kel.exe pelorin-flash.exe README.txt
   WORKING_DIRECTORY ${ZIP_FOLDER}
