@@ -72,7 +72,7 @@ windows:
 	@./setup.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DKEL_WERROR=ON
-	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target kel pelorin-windows
 
 # The sample through kel.exe under wine64; the prefix (about 700 MB, made on the first run) stays in
 # the build folder, and the wine session's folders in /tmp are removed afterwards.

@@ -12,9 +12,38 @@
 
 namespace {
 
+#ifdef _WIN32
+// On Windows a handset is named by its COM port: a number 1..16 (as in the window) or a name
+// COM1..COM256 in any case. The device is the port's name ("COM3"), which the serial layer
+// opens as \\.\COM3. The log is COM3-handset.log: Windows takes "COM3.log", like "COM3.txt",
+// for the port itself, so a log of that name would be written onto the handset's line.
+bool make_com_target(const std::string& arg, FlashTarget& target, std::string& error) {
+    const bool named = arg.size() > 3 && (arg[0] | 0x20) == 'c' && (arg[1] | 0x20) == 'o' && (arg[2] | 0x20) == 'm';
+    const std::string number_text = named ? arg.substr(3) : arg;
+    const bool digits = !number_text.empty() && number_text.size() <= 3 &&
+                        number_text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        error = "\"" + arg + "\" names no COM port (a number 1 to 16, or a name: COM3)";
+        return false;
+    }
+    const int number = std::stoi(number_text);
+    const int last = named ? 256 : PORT_LAST;
+    if (number < PORT_FIRST || number > last) {
+        error = "COM port " + arg + " is out of range (1 to " + std::to_string(last) + ")";
+        return false;
+    }
+    target.device = "COM" + std::to_string(number);
+    target.log_name = target.device + "-handset.log";
+    return true;
+}
+#endif
+
 // A COM port number 1..16 (as in the window) or a device path.
 bool make_target(const std::string& arg, FlashTarget& target, std::string& error) {
     target.argument = arg;
+#ifdef _WIN32
+    return make_com_target(arg, target, error);
+#endif
     const bool digits = !arg.empty() && arg.size() <= 2 && arg.find_first_not_of("0123456789") == std::string::npos;
     if (digits) {
         const int number = std::stoi(arg);
@@ -37,7 +66,11 @@ bool make_target(const std::string& arg, FlashTarget& target, std::string& error
     return true;
 }
 
+#ifdef _WIN32
+std::string short_name(const FlashTarget& t) { return t.device; }
+#else
 std::string short_name(const FlashTarget& t) { return t.log_name.substr(0, t.log_name.size() - 4); }
+#endif
 
 // What the progress display knows of each handset; guarded by the mutex.
 struct Display {
@@ -84,11 +117,20 @@ std::string flash_usage() {
     return "Usage: pelorin-flash [-b RATE] [-L LOG_FOLDER] DEVICE...\n"
            "Upgrades the firmware of every handset named, all at once.\n"
            "\n"
+#ifdef _WIN32
+           "  DEVICE         a COM port: its name (COM3) or its number 1-16 (3)\n"
+#else
            "  DEVICE         a serial device path (/dev/ttyUSB0) or a COM port number 1-16 (/dev/ttyS0-15)\n"
+#endif
            "  -b RATE        programming rate: 9600, 19200, 38400, 57600, 115200 (default), 230400,\n"
            "                 460800 or 921600\n"
+#ifdef _WIN32
+           "  -L LOG_FOLDER  folder of the log files, one per handset named after its port\n"
+           "                 (COM3-handset.log); default: the working folder\n"
+#else
            "  -L LOG_FOLDER  folder of the log files, one per handset named after its device\n"
            "                 (ttyUSB0.log, COM3.log); default: the working directory\n"
+#endif
            "  -h, --help     this text\n"
            "\n"
            "Exit status: 0 when every handset was upgraded, else the outcome code of the first one\n"

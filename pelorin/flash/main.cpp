@@ -5,9 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "FlashTool.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+// A console that takes the escape sequences which rewrite the progress lines in place; plain
+// lines for a pipe, a file or a console too old for them.
+static bool progress_in_place() {
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(err, &mode)) return false;
+    return SetConsoleMode(err, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+#else
 #include <unistd.h>
 
-#include "FlashTool.h"
+static bool progress_in_place() { return isatty(STDERR_FILENO) == 1; }
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,7 +46,7 @@ int main(int argc, char** argv) {
         }
         std::fclose(log);
     }
-    const std::vector<FlashResult> results = flash_all(settings, stderr, isatty(STDERR_FILENO) == 1);
+    const std::vector<FlashResult> results = flash_all(settings, stderr, progress_in_place());
     std::fputs(flash_summary(settings.targets, results).c_str(), stdout);
     return flash_exit_code(results);
 }

@@ -1,8 +1,12 @@
 // Serial port link on a POSIX terminal device: termios line settings, poll-based time-outs.
 #include "SerialPort.h"
 
-#include <algorithm>
 #include <array>
+
+// The Windows build takes the port itself from SerialPortWin32.cpp and only the texts from here.
+#ifndef _WIN32
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -229,15 +233,6 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
     return true;
 }
 
-// A line or device error ended a read: the read fails and the port is opened again at the rate
-// it had, so the next operation can go on.
-bool SerialPort::abort_read() {
-    const int rate = baud_;
-    close();
-    open(rate);
-    return fail(PortError::LineError);
-}
-
 bool SerialPort::read(uint8_t* dest, int count) {
     if (count == 0) return true;
     if (null_ || !open_) return fail(PortError::NotOpen);
@@ -282,6 +277,17 @@ std::string numbered_port_device(int number) {
 }
 
 bool port_rate_supported(int baud) { return find_rate(baud) != nullptr; }
+
+#endif  // _WIN32
+
+// A line or device error ended a read: the read fails and the port is opened again at the rate
+// it had, so the next operation can go on.
+bool SerialPort::abort_read() {
+    const int rate = baud_;
+    close();
+    open(rate);
+    return fail(PortError::LineError);
+}
 
 namespace {
 

@@ -85,9 +85,13 @@ private:
     uint64_t line_errors_ = 0;  // framing, parity, overrun and break count seen so far
     PortError error_ = PortError::None;
     std::string error_text_;
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the COM port's handle; null when closed
+#endif
 };
 
-// The device of a numbered port 1..32: "/dev/ttyS<n-1>"; empty for other numbers.
+// The device of a numbered port 1..32: "/dev/ttyS<n-1>" ("COM<n>" on Windows); empty for other
+// numbers.
 std::string numbered_port_device(int number);
 // Whether a baud rate can be set on a port.
 bool port_rate_supported(int baud);

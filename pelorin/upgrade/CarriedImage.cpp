@@ -4,6 +4,19 @@
 #error "CARRIED_FIRMWARE_PATH names the image file"
 #endif
 
+#ifdef _WIN32
+// The same in a Windows object file: read-only data section, no ELF symbol types or sizes.
+__asm__(
+    "  .section .rdata$carried_firmware,\"dr\"\n"
+    "  .balign 16\n"
+    "  .globl carried_firmware_start\n"
+    "carried_firmware_start:\n"
+    "  .incbin \"" CARRIED_FIRMWARE_PATH "\"\n"
+    "  .globl carried_firmware_end\n"
+    "carried_firmware_end:\n"
+    "  .byte 0\n"
+    "  .text\n");
+#else
 __asm__(
     "  .section .rodata.carried_firmware,\"a\",@progbits\n"
     "  .balign 16\n"
@@ -17,3 +30,4 @@ __asm__(
     "  .byte 0\n"
     "  .size carried_firmware_start, carried_firmware_end - carried_firmware_start\n"
     "  .previous\n");
+#endif
