@@ -21,7 +21,7 @@ STAGE_TABLE=(
     tests     "every test of that build but the Windows comparison"
     sanitizer "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests in $ASAN_BUILD/"
     fuzzing   "bounded fuzzing of kel (clang, libFuzzer) in $FUZZ_BUILD/, with the kept findings"
-    windows   "kel.exe (mingw-w64) under wine64 against the Unix build"
+    windows   "kel.exe and pelorin-flash.exe (mingw-w64) under wine64 against the Unix builds"
     package   "Release build, Debian packages and their check in $RELEASE_BUILD/"
 )
 
@@ -84,8 +84,11 @@ stage_build() {
         step cmake --build "$BUILD" -j"$JOBS" || { show_tail; return 1; }
 }
 
+# The tests that run Windows builds under wine; the windows stage builds those first.
+WINDOWS_TESTS='^(kel|pelorin)\.windows'
+
 stage_tests() {
-    run_ctest --test-dir "$BUILD" -E '^kel\.windows$'
+    run_ctest --test-dir "$BUILD" -E "$WINDOWS_TESTS"
 }
 
 stage_sanitizer() {
@@ -106,11 +109,12 @@ stage_fuzzing() {
 stage_windows() {
     { step cmake -S . -B "$WINDOWS_BUILD" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON &&
-        step cmake --build "$WINDOWS_BUILD" -j"$JOBS" --target kel &&
+        step cmake --build "$WINDOWS_BUILD" -j"$JOBS" --target kel pelorin-windows &&
         step cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_WINDOWS_BINARY="$WINDOWS_KEL" &&
-        step cmake --build "$BUILD" -j"$JOBS" --target kel kel_windows_tests; } || { show_tail; return 1; }
+        step cmake --build "$BUILD" -j"$JOBS" --target kel kel_windows_tests pelorin-flash handset-sim; } ||
+        { show_tail; return 1; }
     local status=0
-    run_ctest --test-dir "$BUILD" -R '^kel\.windows$' || status=$?
+    run_ctest --test-dir "$BUILD" -R "$WINDOWS_TESTS" || status=$?
     step tests/windows/wine.sh clean "$BUILD/wine-prefix"
     return "$status"
 }
@@ -179,7 +183,9 @@ disk=""
 for dir in "$BUILD" "$ASAN_BUILD" "$FUZZ_BUILD" "$WINDOWS_BUILD" "$RELEASE_BUILD"; do
     [ -d "$dir" ] || continue
     disk="$disk, $dir/ $(du -sh "$dir" | cut -f1)"
-    [ -d "$dir/wine-prefix" ] && disk="$disk (the wine prefix $(du -sh "$dir/wine-prefix" | cut -f1) of it)"
+    prefixes=$(find "$dir" -maxdepth 1 -type d -name 'wine-prefix*' | sort)
+    # shellcheck disable=SC2086
+    [ -n "$prefixes" ] && disk="$disk (the wine prefixes $(du -sch $prefixes | tail -n 1 | cut -f1) of it)"
 done
 say "   disk used by the build folders: ${disk#, }, $(du -sch "$BUILD" "$ASAN_BUILD" "$FUZZ_BUILD" "$WINDOWS_BUILD" \
     "$RELEASE_BUILD" 2>/dev/null | tail -n 1 | cut -f1) in all"
