@@ -1,6 +1,6 @@
 // Connection check against the simulated handset: a phone already in its boot loader, a phone
 // running its firmware found by the baud-rate search, the IMEI check, hardware identification
-// and the failures with their log texts (a phone silent at every rate is in upgrade_test.cpp);
+// and the failures with their log texts (a phone silent at every rate is in test_upgrade.cpp);
 // the AT probe against a line the test plays itself.
 #include <gtest/gtest.h>
 
