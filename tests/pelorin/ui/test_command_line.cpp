@@ -302,4 +302,4 @@ std::unique_ptr<QObject> make_command_line_test() { return std::make_unique<Comm
 std::unique_ptr<QObject> make_program_start_test() { return std::make_unique<ProgramStartTest>(); }
 std::unique_ptr<QObject> make_outcome_test() { return std::make_unique<OutcomeTest>(); }
 
-#include "command_line_test.moc"
+#include "test_command_line.moc"

@@ -80,4 +80,4 @@ private slots:
 
 std::unique_ptr<QObject> make_command_types_test() { return std::make_unique<CommandTypesTest>(); }
 
-#include "command_types_test.moc"
+#include "test_command_types.moc"

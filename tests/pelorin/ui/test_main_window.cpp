@@ -287,4 +287,4 @@ private slots:
 
 std::unique_ptr<QObject> make_main_window_test() { return std::make_unique<MainWindowTest>(); }
 
-#include "main_window_test.moc"
+#include "test_main_window.moc"

@@ -145,4 +145,4 @@ private slots:
 
 std::unique_ptr<QObject> make_progress_bar_test() { return std::make_unique<ProgressBarTest>(); }
 
-#include "progress_bar_test.moc"
+#include "test_progress_bar.moc"

@@ -154,4 +154,4 @@ private slots:
 
 std::unique_ptr<QObject> make_unattended_test() { return std::make_unique<UnattendedTest>(); }
 
-#include "unattended_test.moc"
+#include "test_unattended.moc"

@@ -589,4 +589,4 @@ private slots:
 std::unique_ptr<QObject> make_utilities_test() { return std::make_unique<UtilitiesTest>(); }
 std::unique_ptr<QObject> make_utilities_dialog_test() { return std::make_unique<UtilitiesDialogTest>(); }
 
-#include "utilities_test.moc"
+#include "test_utilities.moc"

@@ -251,4 +251,4 @@ private slots:
 
 std::unique_ptr<QObject> make_window_flows_test() { return std::make_unique<WindowFlowsTest>(); }
 
-#include "window_flows_test.moc"
+#include "test_window_flows.moc"
