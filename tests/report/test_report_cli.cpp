@@ -75,15 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"UnwritableOutput", "-o no/such/dir.html good.kel", 253,
                             "Error opening output file: no/such/dir.html\n"},
                     CliCase{"SortSizeOutOfRange", "-sort 0 good.kel", 0,
-                            "The buffer sort size specified is out-of-range. The\n"
+                            kel_test::NO_INI + "The buffer sort size specified is out-of-range. The\n"
                             "default sort size (512) will be used instead.\n"},
-                    CliCase{"SortSizeTaken", "-sort 100 good.kel", 0, ""},
-                    CliCase{"SortWithoutSize", "-sort good.kel", 0, ""},
+                    CliCase{"SortSizeTaken", "-sort 100 good.kel", 0, kel_test::NO_INI},
+                    CliCase{"SortWithoutSize", "-sort good.kel", 0, kel_test::NO_INI},
                     // A log named like a number is a log, not the size.
                     CliCase{"SortThenLogNamedLikeANumber", "-sort 2024.kel", 254,
                             "Error opening input file: 2024.kel\n"},
                     CliCase{"SortSizeHuge", "-sort 99999999999 good.kel", 0,
-                            "The buffer sort size specified is out-of-range. The\n"
+                            kel_test::NO_INI + "The buffer sort size specified is out-of-range. The\n"
                             "default sort size (512) will be used instead.\n"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
