@@ -44,6 +44,9 @@ void write_chart(std::ostream& gp, const Chart& c, const std::filesystem::path& 
        << "unset key\nset grid\nset border 3\nset tics nomirror\n"
        << "set xlabel " << quoted(c.xlabel) << "\nset ylabel " << quoted(c.ylabel) << "\n";
     if (heat) gp << "set cblabel " << quoted(c.zlabel) << "\nset palette rgb 33,13,10\n";
+    // A little room around the data, so that points on the first and last record, or on the lowest
+    // and highest value, are not cut in half by the border (axes with a fixed range keep it).
+    gp << "set offsets graph 0.02, graph 0.02, graph 0.05, graph 0.05\n";
     gp << c.settings;
     gp << "$" << c.id << " << EOD\n";
     char number[40];
