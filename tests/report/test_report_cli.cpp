@@ -117,6 +117,20 @@ TEST(Report, PageOfALogReadFromFile) {
               "2,6,210,3,3\n");
 }
 
+// A log that opens but cannot be read (a directory) is a failure, as in kel: the page of the logs
+// before it is written, but the status and standard error say that the report is not whole.
+TEST(Report, ReadFailureIsReportedNotHidden) {
+    ScratchDir dir;
+    write_log(dir, "good.kel", "record 1 35 1");
+    std::filesystem::create_directory(dir / "adir");
+    auto r = run(dir, "good.kel adir");
+    EXPECT_EQ(r.status, 254);
+    EXPECT_EQ(r.out, kel_test::NO_INI);
+    EXPECT_EQ(r.err, "Error reading input file: adir\n");
+    EXPECT_NE(read_file(dir / "report.html").find("<tr><th>Records</th><td>1</td><td>0</td></tr>"),
+              std::string::npos);
+}
+
 TEST(Report, WithoutGnuplotThePageSaysSoAndTheStatusTells) {
     ScratchDir dir;
     write_log(dir, "in.kel", "record 5 35 1");
