@@ -2,7 +2,10 @@
 // record text discarded.
 #include "drive.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "options.h"
 #include "parser.h"
@@ -10,7 +13,28 @@
 
 namespace kel_report {
 
-void read_filter(const char* ini_file, Filter& filter) { parse_ini_file(ini_file, filter); }
+namespace {
+
+// The decoders that call the hooks or set carried values: physical-layer link quality, reported
+// power and the propagation delay; the DSP log's system time and link errors; the test port's
+// reported power; the battery monitor. Text formatting of every other record is most of a run's
+// time, so these alone are decoded.
+constexpr std::string_view HOOK_INTERFACES[] = {"L1I_L1T_INTER", "L1I_DLOG_INTER", "L1T_TPI_INTER",
+                                                "WORLD_SBCM_INTER"};
+
+}  // namespace
+
+bool feeds_hooks(unsigned interface_id) {
+    if (interface_id >= static_cast<unsigned>(INTERFACE_END_ROW)) return false;
+    const std::string_view name = Interface_Parse_Array[interface_id].name;
+    return std::find(std::begin(HOOK_INTERFACES), std::end(HOOK_INTERFACES), name) != std::end(HOOK_INTERFACES);
+}
+
+void read_filter(const char* ini_file, Filter& filter) {
+    parse_ini_file(ini_file, filter);
+    for (unsigned i = 0; i < static_cast<unsigned>(INTERFACE_COUNT); ++i)
+        if (!feeds_hooks(i)) filter.set_interface(i, false);
+}
 
 int read_log(const char* path, const DriveOptions& options, const ReportHooks& hooks) {
     FILE* in = std::fopen(path, "rb");

@@ -16,7 +16,13 @@ struct DriveOptions {
     int sort_size = 512;             // slots of the sort buffer, 1 to 512
 };
 
-// Applies the INI file `ini_file` to `filter`, with kel's message when it does not exist.
+// Whether the decoders of an interface hand values to the hooks, or carry values that other
+// records hand on (the system time, the propagation delay).
+bool feeds_hooks(unsigned interface_id);
+
+// Applies the INI file `ini_file` to `filter` (with kel's message when it does not exist), then turns
+// off every interface whose decoders feed no hook: the report needs none of their text, and the
+// record hook still sees their records. The hooks get what they would get under the INI filter alone.
 void read_filter(const char* ini_file, Filter& filter);
 
 // Reads the log at `path` to its end with kel's reader and decoders, calling the hooks in output
