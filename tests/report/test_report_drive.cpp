@@ -17,10 +17,9 @@ using namespace kel_report;
 namespace {
 
 struct HookLog {
-    unsigned current_interface = 0;
+    unsigned current_interface = 0, current_prim = 0;  // of the record being decoded
     std::array<unsigned, 4> from_listed{};  // battery, power, link quality, system time
     std::vector<std::string> from_others;   // "kind interface/primitive"
-    unsigned current_prim = 0;
 
     void value(int kind, const char* name) {
         if (feeds_hooks(current_interface))
