@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -44,6 +46,9 @@ void write_chart(std::ostream& gp, const Chart& c, const std::filesystem::path& 
        << "unset key\nset grid\nset border 3\nset tics nomirror\n"
        << "set xlabel " << quoted(c.xlabel) << "\nset ylabel " << quoted(c.ylabel) << "\n";
     if (heat) gp << "set cblabel " << quoted(c.zlabel) << "\nset palette rgb 33,13,10\n";
+    // A little room around the data, so that points on the first and last record, or on the lowest
+    // and highest value, are not cut in half by the border (axes with a fixed range keep it).
+    gp << "set offsets graph 0.02, graph 0.02, graph 0.05, graph 0.05\n";
     gp << c.settings;
     gp << "$" << c.id << " << EOD\n";
     char number[40];
@@ -135,24 +140,27 @@ std::string inline_svg(const std::string& svg, const std::string& prefix, const 
     std::string out;
     out.reserve(svg.size() + svg.size() / 8);
     // Attribute forms gnuplot writes ids and references in.
-    static const char* const marks[] = {" id='", " id=\"", "\tid='", "\tid=\"", "href='#", "href=\"#", "url(#"};
+    static constexpr std::string_view marks[] = {" id='", " id=\"", "\tid='", "\tid=\"", "href='#", "href=\"#", "url(#"};
+    // The next place of each form at or after i, looked for again only once i has passed it: one pass
+    // over the SVG, however many points it draws.
+    constexpr size_t FORMS = std::size(marks);
+    std::array<size_t, FORMS> next{};
+    for (size_t k = 0; k < FORMS; ++k) next[k] = svg.find(marks[k], start);
     size_t i = start;
     while (i < svg.size()) {
-        size_t best = std::string::npos, best_len = 0;
-        for (const char* m : marks) {
-            size_t at = svg.find(m, i);
-            if (at < best) {
-                best = at;
-                best_len = std::char_traits<char>::length(m);
-            }
-        }
+        size_t form = 0;
+        for (size_t k = 1; k < FORMS; ++k)
+            if (next[k] < next[form]) form = k;
+        const size_t best = next[form];
         if (best == std::string::npos) {
             out.append(svg, i, std::string::npos);
             break;
         }
-        out.append(svg, i, best + best_len - i);
+        out.append(svg, i, best + marks[form].size() - i);
         out += prefix;
-        i = best + best_len;
+        i = best + marks[form].size();
+        for (size_t k = 0; k < FORMS; ++k)
+            if (next[k] != std::string::npos && next[k] < i) next[k] = svg.find(marks[k], i);
     }
     const std::string generic = "<title>Gnuplot</title>";
     size_t t = out.find(generic);

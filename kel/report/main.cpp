@@ -37,7 +37,7 @@ void print_usage(const char* program) {
         "         -h             Print out usage information\n");
 }
 
-struct Options {
+struct ReportArgs {
     std::string ini = "kel.ini";
     bool sort = false;
     int sort_size = MAX_SORT_SIZE;
@@ -71,8 +71,8 @@ bool sort_size_argument(const char* text, int& size) {
     return true;
 }
 
-Options parse_command_line(int argc, char** argv) {
-    Options o;
+ReportArgs parse_command_line(int argc, char** argv) {
+    ReportArgs o;
     const char* program = argc > 0 ? argv[0] : "kel-report";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -102,7 +102,7 @@ Options parse_command_line(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o = parse_command_line(argc, argv);
+    ReportArgs o = parse_command_line(argc, argv);
 
     // Every input is checked before anything is written, as kel opens its input while reading options.
     std::vector<uint64_t> sizes;
@@ -116,11 +116,6 @@ int main(int argc, char** argv) {
         }
         std::fclose(f);
         sizes.push_back(static_cast<uint64_t>(st.st_size));
-    }
-    if (o.sort && (o.sort_size < 1 || o.sort_size > MAX_SORT_SIZE)) {
-        std::printf("The buffer sort size specified is out-of-range. The\n");
-        std::printf("default sort size (%d) will be used instead.\n", MAX_SORT_SIZE);
-        o.sort_size = MAX_SORT_SIZE;
     }
     std::ofstream page(o.output, std::ios::binary | std::ios::trunc);
     if (!page) {
@@ -139,9 +134,19 @@ int main(int argc, char** argv) {
         collector.csv = &csv;
     }
 
+    // As in kel: the INI file is read once the files are open, then the sort size is checked. The
+    // filter applies to every log, and kel's message about a missing INI file comes once.
+    Filter filter;
+    read_filter(o.ini.c_str(), filter);
+    if (o.sort && (o.sort_size < 1 || o.sort_size > MAX_SORT_SIZE)) {
+        std::printf("The buffer sort size specified is out-of-range. The\n");
+        std::printf("default sort size (%d) will be used instead.\n", MAX_SORT_SIZE);
+        o.sort_size = MAX_SORT_SIZE;
+    }
+
     const ReportHooks hooks = collector_hooks(collector);
     DriveOptions drive;
-    drive.ini_file = o.ini.c_str();
+    drive.filter = &filter;
     drive.sort = o.sort;
     drive.sort_size = o.sort_size;
     int status = 0;

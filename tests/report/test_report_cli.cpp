@@ -75,15 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"UnwritableOutput", "-o no/such/dir.html good.kel", 253,
                             "Error opening output file: no/such/dir.html\n"},
                     CliCase{"SortSizeOutOfRange", "-sort 0 good.kel", 0,
-                            "The buffer sort size specified is out-of-range. The\n"
+                            kel_test::NO_INI + "The buffer sort size specified is out-of-range. The\n"
                             "default sort size (512) will be used instead.\n"},
-                    CliCase{"SortSizeTaken", "-sort 100 good.kel", 0, ""},
-                    CliCase{"SortWithoutSize", "-sort good.kel", 0, ""},
+                    CliCase{"SortSizeTaken", "-sort 100 good.kel", 0, kel_test::NO_INI},
+                    CliCase{"SortWithoutSize", "-sort good.kel", 0, kel_test::NO_INI},
                     // A log named like a number is a log, not the size.
                     CliCase{"SortThenLogNamedLikeANumber", "-sort 2024.kel", 254,
                             "Error opening input file: 2024.kel\n"},
                     CliCase{"SortSizeHuge", "-sort 99999999999 good.kel", 0,
-                            "The buffer sort size specified is out-of-range. The\n"
+                            kel_test::NO_INI + "The buffer sort size specified is out-of-range. The\n"
                             "default sort size (512) will be used instead.\n"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
@@ -115,6 +115,20 @@ TEST(Report, PageOfALogReadFromFile) {
               "0,5,35,1,0\n"
               "1,7,35,4,2\n"
               "2,6,210,3,3\n");
+}
+
+// A log that opens but cannot be read (a directory) is a failure, as in kel: the page of the logs
+// before it is written, but the status and standard error say that the report is not whole.
+TEST(Report, ReadFailureIsReportedNotHidden) {
+    ScratchDir dir;
+    write_log(dir, "good.kel", "record 1 35 1");
+    std::filesystem::create_directory(dir / "adir");
+    auto r = run(dir, "good.kel adir");
+    EXPECT_EQ(r.status, 254);
+    EXPECT_EQ(r.out, kel_test::NO_INI);
+    EXPECT_EQ(r.err, "Error reading input file: adir\n");
+    EXPECT_NE(read_file(dir / "report.html").find("<tr><th>Records</th><td>1</td><td>0</td></tr>"),
+              std::string::npos);
 }
 
 TEST(Report, WithoutGnuplotThePageSaysSoAndTheStatusTells) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart.h"
 #include "page.h"
 #include "report_harness.h"
 
@@ -99,6 +100,23 @@ TEST(Page, TextIsEscaped) {
     std::string html = page_of(c, charts, false);
     EXPECT_EQ(html.find("<b>&.kel"), std::string::npos);
     EXPECT_NE(html.find("&lt;b&gt;&amp;.kel"), std::string::npos);
+}
+
+// Every id and every reference to one gets the chart's prefix, in each form gnuplot writes them (the
+// same form many times over, forms mixed and one inside another's attribute), and what comes before
+// the <svg> element is left out.
+TEST(Chart, InlineSvgPrefixesEveryIdAndReference) {
+    const std::string svg =
+        "<?xml version=\"1.0\"?>\n<svg id='a' width='9'><title>Gnuplot</title>\n"
+        "<use href='#p'/><use href='#p'/><use href='#q'/>\n"
+        "<g\tid=\"b\" fill=\"url(#c)\" stroke='url(#c)'><use xlink:href=\"#d\"/></g>\n"
+        "<path id=\"e\" d='M0,0'/>\t<g\tid='f'/></svg>\n";
+    EXPECT_EQ(inline_svg(svg, "x-", "Battery voltage"),
+              "<svg id='x-a' width='9'><title>Battery voltage</title>\n"
+              "<use href='#x-p'/><use href='#x-p'/><use href='#x-q'/>\n"
+              "<g\tid=\"x-b\" fill=\"url(#x-c)\" stroke='url(#x-c)'><use xlink:href=\"#x-d\"/></g>\n"
+              "<path id=\"x-e\" d='M0,0'/>\t<g\tid='x-f'/></svg>\n");
+    EXPECT_EQ(inline_svg("no picture here", "x-", "T"), "");
 }
 
 TEST(Page, EveryChartDrawsItsPoints) {

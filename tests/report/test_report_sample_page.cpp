@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,52 @@ TEST(SampleReport, EveryChartHasItsPoints) {
         {"battery_voltage", 3},   {"battery_current", 2},    {"battery_temperature", 2}, {"battery_charge", 2},
         {"battery_state", 2}};
     expect_figures(dom, expected);
+}
+
+// The page of kel-report run on the sample with `args`; the charts' declared points are read from
+// the page itself.
+std::string sample_page(const ScratchDir& dir, const std::string& args) {
+    std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + KEL_REPORT_BINARY + " " + args +
+                      " -o sample.html '" + KEL_SOURCE_DIR + "/examples/sample.kel' >report.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(dir / "report.txt");
+    return read_file(dir / "sample.html");
+}
+
+// The INI filter decides which records are decoded, so the battery interface turned off takes the
+// battery charts away; the summary and the sequence chart still count every record of the log.
+TEST(SampleReport, FilterLimitsTheDecodedValuesNotTheCounts) {
+    if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
+    ScratchDir dir;
+    {
+        std::ofstream ini(dir / "quiet.ini");
+        ini << "WORLD_SBCM_INTER OFF\n";
+    }
+    std::string html = sample_page(dir, "-ini quiet.ini");
+    EXPECT_EQ(read_file(dir / "report.txt"), "");  // the INI file exists: kel says nothing
+    EXPECT_NE(html.find("<tr><th>Records</th><td>24</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("This log has no battery records (SBCM_UPDATE_PRIM_ID and SBCM_NEWACR_PRIM_ID)."),
+              std::string::npos);
+    EXPECT_EQ(html.find("Device 0x01 SerialNo"), std::string::npos);
+    const std::vector<std::pair<std::string, size_t>> expected = {
+        {"sequence_numbers", 24}, {"link_quality_eb_n0", 3}, {"power_primary", 5}, {"power_auxiliary", 2}};
+    auto figs = figures(html);
+    ASSERT_EQ(figs.size(), expected.size());
+    for (size_t i = 0; i < figs.size(); ++i) {
+        EXPECT_EQ(figs[i].id, expected[i].first);
+        EXPECT_EQ(figs[i].declared, expected[i].second) << figs[i].id;
+    }
+}
+
+// -sort takes the records through kel's sort buffer: 99 and 117 come back into place, so nothing is
+// late, and the one number never seen (115) is the one gap.
+TEST(SampleReport, SortPutsLateRecordsBackInPlace) {
+    if (find_gnuplot().empty()) GTEST_SKIP() << "gnuplot is not installed (./setup.sh test)";
+    ScratchDir dir;
+    std::string html = sample_page(dir, "-sort");
+    EXPECT_NE(html.find("<tr><th>Records</th><td>24</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Sequence gaps (numbers never seen)</th><td>1 (1)</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Records out of order (late)</th><td>0</td></tr>"), std::string::npos);
 }
 
 }  // namespace
