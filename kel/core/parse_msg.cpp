@@ -81,6 +81,13 @@ char* hex_bytes(char* dest, const uint8_t* data, size_t n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i), _mm_unpacklo_epi8(high, low));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i + 16), _mm_unpackhi_epi8(high, low));
     }
+    if (i + 8 <= n) {  // eight more
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low_nibble));
+        const __m128i low = digits(_mm_and_si128(bytes, low_nibble));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i), _mm_unpacklo_epi8(high, low));
+        i += 8;
+    }
 #endif
     for (; i < n; ++i) std::memcpy(dest + 2 * i, &HEX_PAIRS[2 * size_t{data[i]}], 2);
     dest += 2 * n;
@@ -245,17 +252,41 @@ void append_unparsed_data(TextOut& t, const uint8_t* prim, unsigned size) {
     t.len += 2 * n + 1;
 }
 
-// Decimal digits of v from t on; returns the position after them.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * static_cast<size_t>(i)] = static_cast<char>('0' + i / 10);
+        pairs[2 * static_cast<size_t>(i) + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Decimal digits of v (below 100000: a size, an id or a sequence number) from t on; returns the
+// position after them. Two digits at a time.
 char* put_decimal(char* t, unsigned v) {
-    char digits[10];
-    char* d = digits + sizeof digits;
-    do {
-        *--d = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v);
-    const size_t n = static_cast<size_t>(digits + sizeof digits - d);
-    std::memcpy(t, d, n);
-    return t + n;
+    if (v >= 100000) return t + std::sprintf(t, "%u", v);
+    if (v < 10) {
+        *t = static_cast<char>('0' + v);
+        return t + 1;
+    }
+    if (v < 100) {
+        std::memcpy(t, &DIGIT_PAIRS[2 * v], 2);
+        return t + 2;
+    }
+    if (v < 1000) {
+        *t = static_cast<char>('0' + v / 100);
+        std::memcpy(t + 1, &DIGIT_PAIRS[2 * (v % 100)], 2);
+        return t + 3;
+    }
+    if (v < 10000) {
+        std::memcpy(t, &DIGIT_PAIRS[2 * (v / 100)], 2);
+        std::memcpy(t + 2, &DIGIT_PAIRS[2 * (v % 100)], 2);
+        return t + 4;
+    }
+    *t = static_cast<char>('0' + v / 10000);
+    std::memcpy(t + 1, &DIGIT_PAIRS[2 * (v / 100 % 100)], 2);
+    std::memcpy(t + 3, &DIGIT_PAIRS[2 * (v % 100)], 2);
+    return t + 5;
 }
 
 // width upper-case hex digits of v from t on.
