@@ -349,6 +349,33 @@ void set_header_line(TextOut& out, const uint8_t* prim, const char* if_name, con
     out.len = static_cast<size_t>(t - out.text);
 }
 
+// The line of an interface id past the catalogue, by hand, as the engine would print
+//   "No translation string available for interface: %u (0x%02X) Primitive: %u    Size: %u\n".
+void set_unknown_interface_line(TextOut& out, unsigned interface_id, unsigned prim_id, unsigned size) {
+    char* t = put_decimal(put_literal(out.text, "No translation string available for interface: "), interface_id);
+    t = put_literal(put_hex(put_literal(t, " (0x"), interface_id, 2), ") Primitive: ");
+    t = put_decimal(put_literal(put_decimal(t, prim_id), "    Size: "), size);
+    *t++ = '\n';
+    *t = '\0';
+    out.len = static_cast<size_t>(t - out.text);
+}
+
+// The line of a primitive id past its interface's table, by hand, as the engine would print
+//   "Primitive %u not found on interface: %s (0x%02X)    Size:%u\n".
+void set_unknown_prim_line(TextOut& out, unsigned interface_id, unsigned prim_id, const char* if_name, unsigned size) {
+    const size_t if_len = std::strlen(if_name);
+    if (if_len > LONGEST_HAND_NAME) {
+        out.set("Primitive %u not found on interface: %s (0x%02X)    Size:%u\n", prim_id, if_name, interface_id, size);
+        return;
+    }
+    char* t = put_literal(put_decimal(put_literal(out.text, "Primitive "), prim_id), " not found on interface: ");
+    t = put_literal(put_hex(put_literal(put_text(t, if_name, if_len), " (0x"), interface_id, 2), ")    Size:");
+    t = put_decimal(t, size);
+    *t++ = '\n';
+    *t = '\0';
+    out.len = static_cast<size_t>(t - out.text);
+}
+
 }  // namespace
 
 int parse_message(Session& s, const uint8_t* prim) {
@@ -361,8 +388,7 @@ int parse_message(Session& s, const uint8_t* prim) {
     if (debug) std::printf("inter %u/%d,", interface_id, INTERFACE_COUNT);
 
     if (interface_id >= static_cast<unsigned>(INTERFACE_COUNT)) {
-        out.set("No translation string available for interface: %u (0x%02X) Primitive: %u    Size: %u\n",
-                interface_id, interface_id, prim_id, size);
+        set_unknown_interface_line(out, interface_id, prim_id, size);
     } else {
         const PARSER_IF_T& row = Interface_Parse_Array[interface_id];
         if (!s.filter.interface_on(interface_id)) return 0;
@@ -370,8 +396,7 @@ int parse_message(Session& s, const uint8_t* prim) {
         const int count = prim_count(static_cast<int>(interface_id));
         if (debug) std::printf("prim %u/%d", prim_id, count);
         if (prim_id >= static_cast<unsigned>(count)) {
-            out.set("Primitive %u not found on interface: %s (0x%02X)    Size:%u\n", prim_id, row.name, interface_id,
-                    size);
+            set_unknown_prim_line(out, interface_id, prim_id, row.name, size);
         } else {
             const PARSER_PRIM_T& entry = row.prims[prim_id];
             if (!s.filter.prim_on(interface_id, prim_id)) return 0;
