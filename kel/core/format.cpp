@@ -485,6 +485,20 @@ int format_text(char* dest, size_t cap, const char* format, va_list args) {
     }
 }
 
+bool format_text_around_one_string(const char* format, const char*& before, size_t& before_len,
+                                   const char*& after, size_t& after_len) {
+    const Head* entry = lookup(format);
+    if (!entry || entry->pieces != 2) return false;
+    const Piece* pieces = pieces_of(*entry);
+    if (pieces[0].kind != Kind::Text || pieces[1].kind != Kind::End) return false;
+    const char* const kept = text_of(*entry);
+    before = kept + pieces[0].text_at;
+    before_len = pieces[0].text_len;
+    after = kept + pieces[1].text_at;
+    after_len = pieces[1].text_len;
+    return true;
+}
+
 FormatCacheStats format_cache_stats() {
     return {store.kept, store.parses, store.clears};
 }

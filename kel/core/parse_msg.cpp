@@ -81,6 +81,13 @@ char* hex_bytes(char* dest, const uint8_t* data, size_t n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i), _mm_unpacklo_epi8(high, low));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i + 16), _mm_unpackhi_epi8(high, low));
     }
+    if (i + 8 <= n) {  // eight more
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low_nibble));
+        const __m128i low = digits(_mm_and_si128(bytes, low_nibble));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 2 * i), _mm_unpacklo_epi8(high, low));
+        i += 8;
+    }
 #endif
     for (; i < n; ++i) std::memcpy(dest + 2 * i, &HEX_PAIRS[2 * size_t{data[i]}], 2);
     dest += 2 * n;
@@ -109,14 +116,34 @@ void TextOut::append(const char* s, size_t n) {
 }
 
 void TextOut::vprint(const char* format, va_list args) {
-    int n = format_text(piece, sizeof piece, format, args);
-    if (n < 0) n = 0;
-    if (static_cast<size_t>(n) > TMP_STR_SIZE - 1) overflow();
-    // The four blanks, the piece and the zero must fit.
-    if (len + 4 + static_cast<size_t>(n) + 1 > OUT_BUFR_SIZE) overflow();
+    // The piece goes straight behind the four blanks. It must fit in TMP_STR_SIZE with its zero, and
+    // the four blanks, the piece and the zero in the text: a piece that the room cut short is one
+    // that breaks a guard.
+    if (len + 4 + 1 > OUT_BUFR_SIZE) overflow();
+    const size_t room = OUT_BUFR_SIZE - len - 4;
+    const size_t cap = room < TMP_STR_SIZE ? room : TMP_STR_SIZE;
+    char* const piece = text + len + 4;
+    int n = format_text(piece, cap, format, args);
+    if (n < 0) {
+        n = 0;
+        *piece = '\0';
+    }
+    if (static_cast<size_t>(n) >= cap) overflow();
     std::memcpy(text + len, "    ", 4);
-    std::memcpy(text + len + 4, piece, static_cast<size_t>(n) + 1);
     len += 4 + static_cast<size_t>(n);
+}
+
+void TextOut::print_hex(const char* before, size_t before_len, const uint8_t* data, size_t n, const char* after,
+                        size_t after_len) {
+    const size_t piece_len = before_len + 2 * n + after_len;
+    if (piece_len > TMP_STR_SIZE - 1 || len + 4 + piece_len + 1 > OUT_BUFR_SIZE) overflow();
+    char* t = text + len;
+    std::memcpy(t, "    ", 4);
+    std::memcpy(t + 4, before, before_len);
+    t = hex_bytes(t + 4 + before_len, data, n);
+    std::memcpy(t, after, after_len);
+    t[after_len] = '\0';
+    len += 4 + piece_len;
 }
 
 void TextOut::print(const char* format, ...) {
@@ -144,10 +171,17 @@ void Rec::print(const char* format, ...) const {
 }
 
 const uint8_t* Rec::dump_hex(const uint8_t* data, const char* format, int count) const {
-    char text[2 * (PRIM_HEADER_SIZE + MAX_BODY_SIZE) + 1];
-    size_t n = bytes_available(*this, data, count);
-    hex_bytes(text, data, n);
-    print(format, text);
+    const size_t n = bytes_available(*this, data, count);
+    const char *before, *after;
+    size_t before_len, after_len;
+    if (format_text_around_one_string(format, before, before_len, after, after_len)) {
+        // The usual dump format, "data = %s\n": the digits go straight into the record text.
+        text_->print_hex(before, before_len, data, n, after, after_len);
+    } else {
+        char text[2 * (PRIM_HEADER_SIZE + MAX_BODY_SIZE) + 1];
+        hex_bytes(text, data, n);
+        print(format, text);
+    }
     return data + n;
 }
 
@@ -218,6 +252,130 @@ void append_unparsed_data(TextOut& t, const uint8_t* prim, unsigned size) {
     t.len += 2 * n + 1;
 }
 
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * static_cast<size_t>(i)] = static_cast<char>('0' + i / 10);
+        pairs[2 * static_cast<size_t>(i) + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Decimal digits of v (below 100000: a size, an id or a sequence number) from t on; returns the
+// position after them. Two digits at a time.
+char* put_decimal(char* t, unsigned v) {
+    if (v >= 100000) return t + std::sprintf(t, "%u", v);
+    if (v < 10) {
+        *t = static_cast<char>('0' + v);
+        return t + 1;
+    }
+    if (v < 100) {
+        std::memcpy(t, &DIGIT_PAIRS[2 * v], 2);
+        return t + 2;
+    }
+    if (v < 1000) {
+        *t = static_cast<char>('0' + v / 100);
+        std::memcpy(t + 1, &DIGIT_PAIRS[2 * (v % 100)], 2);
+        return t + 3;
+    }
+    if (v < 10000) {
+        std::memcpy(t, &DIGIT_PAIRS[2 * (v / 100)], 2);
+        std::memcpy(t + 2, &DIGIT_PAIRS[2 * (v % 100)], 2);
+        return t + 4;
+    }
+    *t = static_cast<char>('0' + v / 10000);
+    std::memcpy(t + 1, &DIGIT_PAIRS[2 * (v / 100 % 100)], 2);
+    std::memcpy(t + 3, &DIGIT_PAIRS[2 * (v % 100)], 2);
+    return t + 5;
+}
+
+// width upper-case hex digits of v from t on.
+char* put_hex(char* t, unsigned v, int width) {
+    for (int i = width - 1; i >= 0; --i, v >>= 4) t[i] = HEX_DIGITS[v & 0x0F];
+    return t + width;
+}
+
+char* put_text(char* t, const char* s, size_t n) {
+    std::memcpy(t, s, n);
+    return t + n;
+}
+
+template <size_t N>
+char* put_literal(char* t, const char (&s)[N]) {
+    return put_text(t, s, N - 1);
+}
+
+// Names longer than this (none in the catalogue) go through the formatting engine instead.
+constexpr size_t LONGEST_HAND_NAME = 1024;
+
+// The first line of a known primitive, which replaces the text; by hand, as the engine would print
+//   "%s (0x%02X)\t  %s (%u)     Size:%u\n" or, with -header,
+//   "DestSub=0x%04X Qid=0x%02X Fid=0x%02X Ev=0x%01X SubAddr=0x%03X\n%-21s  %s (%u)     Size:%u\n".
+void set_header_line(TextOut& out, const uint8_t* prim, const char* if_name, const char* prim_name,
+                     bool print_header) {
+    const unsigned interface_id = prim[0], prim_id = prim[1];
+    const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
+    const size_t if_len = std::strlen(if_name), prim_len = std::strlen(prim_name);
+    if (if_len > LONGEST_HAND_NAME || prim_len > LONGEST_HAND_NAME) {
+        if (print_header) {
+            const unsigned ev_sub = static_cast<unsigned>(prim[8] | prim[9] << 8);
+            out.set("DestSub=0x%04X Qid=0x%02X Fid=0x%02X Ev=0x%01X SubAddr=0x%03X\n%-21s  %s (%u)     Size:%u\n",
+                    static_cast<unsigned>(prim[4] | prim[5] << 8), unsigned{prim[6]}, unsigned{prim[7]}, ev_sub & 0x000F,
+                    (ev_sub & 0xFFF0) >> 4, if_name, prim_name, prim_id, size);
+        } else {
+            out.set("%s (0x%02X)\t  %s (%u)     Size:%u\n", if_name, interface_id, prim_name, prim_id, size);
+        }
+        return;
+    }
+    char* t = out.text;
+    if (print_header) {
+        t = put_hex(put_literal(t, "DestSub=0x"), static_cast<unsigned>(prim[4] | prim[5] << 8), 4);
+        t = put_hex(put_literal(t, " Qid=0x"), prim[6], 2);
+        t = put_hex(put_literal(t, " Fid=0x"), prim[7], 2);
+        t = put_hex(put_literal(t, " Ev=0x"), prim[8] & 0x0Fu, 1);
+        t = put_hex(put_literal(t, " SubAddr=0x"), static_cast<unsigned>(prim[8] | prim[9] << 8) >> 4, 3);
+        *t++ = '\n';
+        t = put_text(t, if_name, if_len);
+        for (size_t i = if_len; i < 21; ++i) *t++ = ' ';  // the name left-aligned in 21 columns
+        t = put_literal(t, "  ");
+    } else {
+        t = put_text(t, if_name, if_len);
+        t = put_literal(put_hex(put_literal(t, " (0x"), interface_id, 2), ")\t  ");
+    }
+    t = put_literal(put_decimal(put_literal(put_text(t, prim_name, prim_len), " ("), prim_id), ")     Size:");
+    t = put_decimal(t, size);
+    *t++ = '\n';
+    *t = '\0';
+    out.len = static_cast<size_t>(t - out.text);
+}
+
+// The line of an interface id past the catalogue, by hand, as the engine would print
+//   "No translation string available for interface: %u (0x%02X) Primitive: %u    Size: %u\n".
+void set_unknown_interface_line(TextOut& out, unsigned interface_id, unsigned prim_id, unsigned size) {
+    char* t = put_decimal(put_literal(out.text, "No translation string available for interface: "), interface_id);
+    t = put_literal(put_hex(put_literal(t, " (0x"), interface_id, 2), ") Primitive: ");
+    t = put_decimal(put_literal(put_decimal(t, prim_id), "    Size: "), size);
+    *t++ = '\n';
+    *t = '\0';
+    out.len = static_cast<size_t>(t - out.text);
+}
+
+// The line of a primitive id past its interface's table, by hand, as the engine would print
+//   "Primitive %u not found on interface: %s (0x%02X)    Size:%u\n".
+void set_unknown_prim_line(TextOut& out, unsigned interface_id, unsigned prim_id, const char* if_name, unsigned size) {
+    const size_t if_len = std::strlen(if_name);
+    if (if_len > LONGEST_HAND_NAME) {
+        out.set("Primitive %u not found on interface: %s (0x%02X)    Size:%u\n", prim_id, if_name, interface_id, size);
+        return;
+    }
+    char* t = put_literal(put_decimal(put_literal(out.text, "Primitive "), prim_id), " not found on interface: ");
+    t = put_literal(put_hex(put_literal(put_text(t, if_name, if_len), " (0x"), interface_id, 2), ")    Size:");
+    t = put_decimal(t, size);
+    *t++ = '\n';
+    *t = '\0';
+    out.len = static_cast<size_t>(t - out.text);
+}
+
 }  // namespace
 
 int parse_message(Session& s, const uint8_t* prim) {
@@ -227,14 +385,10 @@ int parse_message(Session& s, const uint8_t* prim) {
     const unsigned interface_id = prim[0];
     const unsigned prim_id = prim[1];
     const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
-    const unsigned dest_sub = static_cast<unsigned>(prim[4] | prim[5] << 8);
-    const unsigned qid = prim[6], fid = prim[7];
-    const unsigned ev_sub = static_cast<unsigned>(prim[8] | prim[9] << 8);
     if (debug) std::printf("inter %u/%d,", interface_id, INTERFACE_COUNT);
 
     if (interface_id >= static_cast<unsigned>(INTERFACE_COUNT)) {
-        out.set("No translation string available for interface: %u (0x%02X) Primitive: %u    Size: %u\n",
-                interface_id, interface_id, prim_id, size);
+        set_unknown_interface_line(out, interface_id, prim_id, size);
     } else {
         const PARSER_IF_T& row = Interface_Parse_Array[interface_id];
         if (!s.filter.interface_on(interface_id)) return 0;
@@ -242,20 +396,12 @@ int parse_message(Session& s, const uint8_t* prim) {
         const int count = prim_count(static_cast<int>(interface_id));
         if (debug) std::printf("prim %u/%d", prim_id, count);
         if (prim_id >= static_cast<unsigned>(count)) {
-            out.set("Primitive %u not found on interface: %s (0x%02X)    Size:%u\n", prim_id, row.name, interface_id,
-                    size);
+            set_unknown_prim_line(out, interface_id, prim_id, row.name, size);
         } else {
             const PARSER_PRIM_T& entry = row.prims[prim_id];
             if (!s.filter.prim_on(interface_id, prim_id)) return 0;
             if (debug) std::fputs(" enabled,", stdout);
-            if (s.opt.print_header) {
-                out.set("DestSub=0x%04X Qid=0x%02X Fid=0x%02X Ev=0x%01X SubAddr=0x%03X\n%-21s  %s (%u)     "
-                        "Size:%u\n",
-                        dest_sub, qid, fid, ev_sub & 0x000F, (ev_sub & 0xFFF0) >> 4, row.name, entry.name, prim_id,
-                        size);
-            } else {
-                out.set("%s (0x%02X)\t  %s (%u)     Size:%u\n", row.name, interface_id, entry.name, prim_id, size);
-            }
+            set_header_line(out, prim, row.name, entry.name, s.opt.print_header);
             if (size != 0) append_unparsed_data(out, prim, size);
             if (debug) std::fputs("call parser.\n", stdout);
             if (entry.parser && s.opt.parse_body && size != 0) {
@@ -288,20 +434,16 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
                                       known_prim});
     }
     if (parse_message(s, prim) == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
-        // "   Allocation Sequence Number: %d\n\n", put together by hand: it closes every primitive.
-        // kel has one thread, so the stream needs no locking.
-        static constexpr char SEQ_LINE[] = "   Allocation Sequence Number: ";
-        char line[sizeof SEQ_LINE + 8];
-        std::memcpy(line, SEQ_LINE, sizeof SEQ_LINE - 1);
-        char digits[5];
-        size_t count = 0;
-        for (unsigned v = seq_num; count == 0 || v != 0; v /= 10) digits[count++] = static_cast<char>('0' + v % 10);
-        char* t = line + sizeof SEQ_LINE - 1;
-        while (count) *t++ = digits[--count];
-        *t++ = '\n';
-        *t++ = '\n';
-        fwrite_unlocked(s.text.text, 1, s.text.len, s.out_file);
-        fwrite_unlocked(line, 1, static_cast<size_t>(t - line), s.out_file);
+        // "   Allocation Sequence Number: %d\n\n", put together by hand behind the text (which keeps
+        // room for it), so the record goes out in one write. kel has one thread: no stream locking.
+        char* const line = s.text.text + s.text.len;
+        char* t = put_literal(line, "   Allocation Sequence Number: ");
+        t = put_decimal(t, seq_num);
+        t[0] = '\n';
+        t[1] = '\n';
+        fwrite_unlocked(s.text.text, 1, s.text.len + static_cast<size_t>(t + 2 - line), s.out_file);
+        // The text itself ends where it did: the line is not part of it.
+        *line = '\0';
     }
     if (s.opt.debug) {
         std::fputs("End parsing message\n", stdout);

@@ -14,12 +14,15 @@ constexpr size_t MAX_BODY_SIZE = 2048;
 constexpr size_t OUT_BUFR_SIZE = 41760;
 constexpr size_t TMP_STR_SIZE = 4176;
 
+// Room behind the record text for the line that closes every record when it is written out:
+// "   Allocation Sequence Number: " and five digits, two line ends and the zero.
+constexpr size_t SEQ_LINE_ROOM = 40;
+
 // The text of one record. A piece above 4175 characters, or the text overflowing, calls `fatal`
-// (kel ends the run with status -5).
+// (kel ends the run with status -5). Pieces are formatted straight into the text.
 struct TextOut {
-    char text[OUT_BUFR_SIZE] = "";
+    char text[OUT_BUFR_SIZE + SEQ_LINE_ROOM] = "";
     size_t len = 0;
-    char piece[TMP_STR_SIZE];
     void (*fatal)(void* user) = nullptr;
     void* fatal_user = nullptr;
 
@@ -33,6 +36,9 @@ struct TextOut {
     // Formats one piece and appends four blanks and the piece.
     void vprint(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Appends four blanks and the piece before, the hex digits of n bytes, after; the guards of print.
+    void print_hex(const char* before, size_t before_len, const uint8_t* data, size_t n, const char* after,
+                   size_t after_len);
     // Replaces the text with one formatted line.
     void set(const char* format, ...) __attribute__((format(printf, 2, 3)));
 };

@@ -187,4 +187,28 @@ TEST(FormatEngine, CutToTheCapacityLikeTheLibrary) {
     }
 }
 
+// Dumps put their digits straight into the record text when the format is one plain %s between two
+// literal runs; every other shape is printed by the engine.
+TEST(FormatEngine, OneStringBetweenTwoRuns) {
+    const struct {
+        const char* format;
+        const char* before;  // nullptr: not of that shape
+        const char* after;
+    } cases[] = {
+        {"data = %s\n", "data = ", "\n"}, {"%s", "", ""}, {"  raw[] = %s", "  raw[] = ", ""},
+        {"%s\tend\n", "", "\tend\n"},    {"no conversion\n", nullptr, nullptr}, {"%d = %s\n", nullptr, nullptr},
+        {"%s %s", nullptr, nullptr},      {"50%% %s", nullptr, nullptr},        {"%8s\n", nullptr, nullptr},
+        {"%-s\n", nullptr, nullptr},      {"%.3s\n", nullptr, nullptr},         {"%f %s", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char *before = nullptr, *after = nullptr;
+        size_t before_len = 99, after_len = 99;
+        const bool split = format_text_around_one_string(c.format, before, before_len, after, after_len);
+        ASSERT_EQ(split, c.before != nullptr) << c.format;
+        if (!split) continue;
+        EXPECT_EQ(std::string(before, before_len), c.before) << c.format;
+        EXPECT_EQ(std::string(after, after_len), c.after) << c.format;
+    }
+}
+
 }  // namespace

@@ -86,6 +86,79 @@ TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
     std::filesystem::remove(path);
 }
 
+// A hex dump's piece (the format's text and the digits) obeys the same two guards as any piece.
+TEST(DumpsDeathTest, DumpPieceGuards) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CurrentPrim p(std::vector<uint8_t>(2048, 0x5A));
+    // 2048 bytes give 4096 digits: with 79 characters of format text the piece is 4175, the longest.
+    const std::string fits = std::string(72, 'f') + " = %s\nggg";
+    p.r.dump_body_hex(fits.c_str());
+    std::string digits;
+    for (int i = 0; i < 2048; ++i) digits += "5A";
+    EXPECT_EQ(text(), "    " + std::string(72, 'f') + " = " + digits + "\nggg");
+    const std::string one_more = fits + "h";
+    EXPECT_EXIT(p.r.dump_body_hex(one_more.c_str()), testing::ExitedWithCode(251),
+                testing::Eq(std::string(INTERNAL_ERROR)));
+    // The record text: 4179 + 4179 * 8 = 37611; a piece of 4145 (4149 with the blanks) fills it to 41760.
+    for (int i = 0; i < 8; ++i) p.r.dump_body_hex(fits.c_str());
+    EXPECT_EQ(text().size(), 37611u);
+    EXPECT_EXIT(p.r.dump_body_hex((std::string(49, 'k') + "%s").c_str()), testing::ExitedWithCode(251),
+                testing::Eq(std::string(INTERNAL_ERROR)));
+    p.r.dump_body_hex((std::string(48, 'k') + "%s").c_str());
+    EXPECT_EQ(text().size(), 41759u);
+    EXPECT_EQ(std::strlen(session().text.text), 41759u);
+}
+
+TEST(Dumps, EveryLengthAndFormatShape) {
+    // Byte i of the body is (i mod 16) * 0x11: its two digits are both the digit of i mod 16.
+    std::vector<uint8_t> body(40);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i % 16 * 0x11);
+    CurrentPrim p(body);
+    for (int n = 0; n <= 40; ++n) {
+        p.r.text().clear();
+        p.r.dump_hex(p.body(), "d=%s.", n);
+        std::string digits;
+        for (int i = 0; i < n; ++i) digits += std::string(2, "0123456789ABCDEF"[i % 16]);
+        EXPECT_EQ(text(), "    d=" + digits + ".") << n;
+    }
+    struct Case { const char* format; const char* expected; };
+    for (const Case& c : {Case{"%s", "    001122"}, Case{"[%s]\n", "    [001122]\n"},
+                          Case{"100%% %s\n", "    100% 001122\n"}, Case{"%8s|\n", "      001122|\n"},
+                          Case{"%-8s|\n", "    001122  |\n"}, Case{"%.4s\n", "    0011\n"}}) {
+        p.r.text().clear();
+        p.r.dump_hex(p.body(), c.format, 3);
+        EXPECT_EQ(text(), c.expected) << c.format;
+    }
+}
+
+// The record goes out with its sequence-number line in one piece; the record text stays as it was.
+TEST(RecordLines, HeaderAndSequenceNumberDigits) {
+    struct Case { unsigned size; uint16_t seq_num; const char* size_text; const char* seq_text; };
+    const Case cases[] = {{0, 0, "0", "0"},       {9, 9, "9", "9"},         {10, 10, "10", "10"},
+                          {99, 99, "99", "99"},   {100, 100, "100", "100"}, {999, 1000, "999", "1000"},
+                          {1000, 9999, "1000", "9999"}, {2048, 10000, "2048", "10000"},
+                          {1, 65535, "1", "65535"}};
+    const std::filesystem::path path = "kel_record_lines_test.txt";
+    for (const Case& c : cases) {
+        Session& s = fresh_session();
+        s.out_file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(s.out_file, nullptr);
+        s.opt.parse_body = false;  // the header line and the dump only
+        std::vector<uint8_t> prim = make_prim(35, 1, std::vector<uint8_t>(c.size, 0xC3));
+        parse_and_print(s, prim.data(), c.seq_num, 0);
+        std::fclose(s.out_file);
+        s.out_file = nullptr;
+        std::string dump;
+        for (unsigned i = 0; i < c.size; ++i) dump += "C3";
+        const std::string record = std::string("CBSMS_INTER (0x23)\t  CBPH_START_REQ_ID (1)     Size:") + c.size_text +
+                                   "\n" + (c.size ? "   Unparsed Data: " + dump + "\n" : "");
+        EXPECT_EQ(read_file(path), record + "   Allocation Sequence Number: " + c.seq_text + "\n\n") << c.seq_num;
+        EXPECT_EQ(text(), record);
+        EXPECT_EQ(std::strlen(s.text.text), s.text.len);
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(Dumps, ByteDumpsStopAtTheEnd) {
     CurrentPrim p({0x01, 0xAB, 0x00, 0x41, 0x42, 0x00});
     const uint8_t* next = p.r.dump_hex(p.body() + 2, "data = %s\n", 10);
