@@ -145,6 +145,40 @@ inline void expect_decoder_case(const DecoderCase& c) {
     EXPECT_EQ(decoder_lines(text), c.lines) << c.name;
 }
 
+// A case compared only from the "Data (HEX)" dump on when `from_data` is set: the lines before it
+// (the frame's fields) are checked by other tables.
+struct DecoderTailCase {
+    const char* name;
+    uint8_t interface_id;
+    uint8_t prim_id;
+    std::string body;        // hex
+    std::string lines;       // the decoder's lines
+    bool from_data = false;  // compare only from the "Data (HEX)" line on
+};
+inline std::string tail_case_name(const testing::TestParamInfo<DecoderTailCase>& i) { return i.param.name; }
+
+inline void expect_decoder_tail_case(const DecoderTailCase& c) {
+    std::string text = decoder_lines(decode(c.interface_id, c.prim_id, hex(c.body)));
+    if (c.from_data) {
+        const size_t at = text.find("    Data (HEX) =\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        text = text.substr(at);
+    }
+    EXPECT_EQ(text, c.lines);
+}
+
+// `text` n times over, for long runs of expected digits or body bytes.
+inline std::string repeat(const std::string& text, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text;
+    return s;
+}
+
+// "Data (HEX)" of 32 zero bytes: every byte a piece of its own, a line-end piece after every tenth
+// and after the last.
+inline const std::string TEN_ZEROS = repeat("    00", 10) + "    \n";
+inline const std::string DATA_32_ZEROS = "    Data (HEX) =\n" + TEN_ZEROS + TEN_ZEROS + TEN_ZEROS + "    00    00    \n";
+
 // Every prefix of a record (1 byte up to all of it) through its decoder: each is printed with its own
 // size, and with `whole_lines` its text ends with a line end. The record sits at the very end of its
 // allocation, so the ASan build catches any read past it. `setup` as for decode_with.

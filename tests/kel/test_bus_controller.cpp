@@ -21,12 +21,6 @@ std::string zeros(int n) {
     for (int i = 0; i < n; ++i) s += "00 ";
     return s;
 }
-std::string repeat(const std::string& text, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += text;
-    return s;
-}
-
 class BusControllerPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(BusControllerPrimitives, PrintFields) {

@@ -26,12 +26,6 @@ const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
 const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
 constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
 
-std::string repeat(const std::string& text, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += text;
-    return s;
-}
-
 class DataLinkPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(DataLinkPrimitives, PrintFields) {
@@ -485,39 +479,9 @@ const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
 const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
 constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
 
-std::string repeat(const std::string& text, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += text;
-    return s;
-}
+class DataLinkFrameFields : public testing::TestWithParam<DecoderTailCase> {};
 
-struct Case {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    std::string body;
-    std::string lines;        // the decoder's lines
-    bool from_data = false;   // compare only from the "Data (HEX)" line on
-};
-
-class DataLinkFrameFields : public testing::TestWithParam<Case> {};
-
-TEST_P(DataLinkFrameFields, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decoder_lines(decode(c.interface_id, c.prim_id, hex(c.body)));
-    if (c.from_data) {
-        const size_t at = text.find("    Data (HEX) =\n");
-        ASSERT_NE(at, std::string::npos) << text;
-        text = text.substr(at);
-    }
-    EXPECT_EQ(text, c.lines);
-}
-
-std::string name_of_case(const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); }
-
-// "Data (HEX)": every byte a piece of its own, a line-end piece after every tenth and after the last.
-const std::string TEN_ZEROS = repeat("    00", 10) + "    \n";
-const std::string DATA_32_ZEROS = "    Data (HEX) =\n" + TEN_ZEROS + TEN_ZEROS + TEN_ZEROS + "    00    00    \n";
+TEST_P(DataLinkFrameFields, PrintFields) { expect_decoder_tail_case(GetParam()); }
 
 // A transmit U frame as stored (bit-reversed): control byte, modifier byte, R(S) 1, then 35 zero bytes.
 std::string tx_u_frame(const std::string& stored_b0_b1) { return stored_b0_b1 + " 80 00" + repeat(" 00", 35); }
@@ -528,29 +492,29 @@ INSTANTIATE_TEST_SUITE_P(
     TransmitUFrames, DataLinkFrameFields,
     testing::Values(
         // Swapped control byte 03 (U frame), modifier 3 stored reversed as C0.
-        Case{"Dm", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 C0"),
+        DecoderTailCase{"Dm", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 C0"),
              DATA_32_ZEROS + "    <<<----DM_FRAME----<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
         // Control byte 0F: C/R and P/F set.
-        Case{"SabmCommandWithPoll", IRLP_L1, TX_PAYLOAD, tx_u_frame("F0 E0"),
+        DecoderTailCase{"SabmCommandWithPoll", IRLP_L1, TX_PAYLOAD, tx_u_frame("F0 E0"),
              DATA_32_ZEROS + "    <<<---SABM_FRAME---<<< (to the network)\n    C/R=1, P/F=1, R(S)=1\n", true},
-        Case{"Disc", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 10"),
+        DecoderTailCase{"Disc", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 10"),
              DATA_32_ZEROS + "    <<<---DISC_FRAME---<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
-        Case{"Ua", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 30"),
+        DecoderTailCase{"Ua", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 30"),
              DATA_32_ZEROS + "    <<<----UA_FRAME----<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
-        Case{"Null", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 F0"),
+        DecoderTailCase{"Null", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 F0"),
              DATA_32_ZEROS + "    <<<---NULL_FRAME---<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
-        Case{"Test", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 38"),
+        DecoderTailCase{"Test", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 38"),
              DATA_32_ZEROS + "    <<<---TEST_FRAME---<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
         // XID with C/R clear is a response; a zero byte at offset 4 ends the parameters at once.
-        Case{"XidResponseWithoutParameters", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 E8"),
+        DecoderTailCase{"XidResponseWithoutParameters", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 E8"),
              DATA_32_ZEROS + "    <<<----XID_RESP_FRAME---<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
         // Swapped modifier E3: only bits 0-4 count, so this is DM.
-        Case{"ModifierHighBitsIgnored", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 C7"),
+        DecoderTailCase{"ModifierHighBitsIgnored", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 C7"),
              DATA_32_ZEROS + "    <<<----DM_FRAME----<<< (to the network)\n    C/R=0, P/F=0, R(S)=1\n", true},
         // Modifier 0 is no known frame: heading only, no C/R line.
-        Case{"UnknownModifier", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 00"),
+        DecoderTailCase{"UnknownModifier", IRLP_L1, TX_PAYLOAD, tx_u_frame("C0 00"),
              DATA_32_ZEROS + "    <<<--UNKNOWN_FRAME-<<< (to the network)\n", true}),
-    name_of_case);
+    tail_case_name);
 
 // ---- frames with data, both directions ------------------------------------------------------------------------
 
@@ -558,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, DataLinkFrameFields,
     testing::Values(
         // Swapped: BUSY set, N(S) 5, N(R) 6, HCS 5A, X bit and length 63 (destructive break), FCS ABCDEF.
-        Case{"TxIFrameDestructiveBreak", IRLP_L1, TX_PAYLOAD,
+        DecoderTailCase{"TxIFrameDestructiveBreak", IRLP_L1, TX_PAYLOAD,
              "08 A0 60 5A FE" + repeat(" 00", 31) + " D5 B3 F7",
              "    Unswapped payload =\n"
              "    08A0605A\n"
@@ -577,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    Destructive Break = 63\n"
              "    FCS  = ABCDEF\n"},
         // Received N frame: N(S) 9, X bit, two characters "Hi"; 35 data bytes, no FCS line, "IL2R:" without blank.
-        Case{"RxNFrameWithData", L1_IRLP, RX_PAYLOAD, "00 00  02 09 00 00 42 48 69" + repeat(" 00", 35),
+        DecoderTailCase{"RxNFrameWithData", L1_IRLP, RX_PAYLOAD, "00 00  02 09 00 00 42 48 69" + repeat(" 00", 35),
              "    bad decode indication = 0x0000\n"
              "    Unswapped payload =\n"
              "    40900000\n"
@@ -597,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    Data (ASCII) =\n"
                  "    Hi\n"},
         // Received S frame 99: P/F from bit 7, BUSY from bit 4, C/R clear; ABN 254, 3 frames, bitmap 06.
-        Case{"RxSFrameBitmapWrapsAt256", L1_IRLP, RX_PAYLOAD, "12 00  99 00 07 00 FE 03 06" + repeat(" 00", 32),
+        DecoderTailCase{"RxSFrameBitmapWrapsAt256", L1_IRLP, RX_PAYLOAD, "12 00  99 00 07 00 FE 03 06" + repeat(" 00", 32),
              "    bad decode indication = 0x0012\n"
              "    Unswapped payload =\n"
              "    9900E000\n"
@@ -620,23 +584,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "    255\n"
                  "    0\n"},
         // A received S frame with only bit 3 set has P/F clear.
-        Case{"RxSFramePollBitIsBit7", L1_IRLP, RX_PAYLOAD, "00 00  09" + repeat(" 00", 38),
+        DecoderTailCase{"RxSFramePollBitIsBit7", L1_IRLP, RX_PAYLOAD, "00 00  09" + repeat(" 00", 38),
              DATA_32_ZEROS +
                  "    >>>-----S_FRAME---->>> (from the network)\n"
                  "    C/R=0, P/F=0, BUSY=0, N(R)=0\n"
                  "    irlp_rx_abn = 0, irlp_rx_abn_length = 0\n",
              true},
         // A transmit S frame (swapped 81) takes P/F from bit 3, so bit 7 does not count.
-        Case{"TxSFramePollBitIsBit3", IRLP_L1, TX_PAYLOAD, "81" + repeat(" 00", 38),
+        DecoderTailCase{"TxSFramePollBitIsBit3", IRLP_L1, TX_PAYLOAD, "81" + repeat(" 00", 38),
              DATA_32_ZEROS +
                  "    <<<-----S_FRAME----<<< (to the network)\n"
                  "    C/R=0, P/F=0, BUSY=0, N(R)=0\n"
                  "    ABN: 0     ABN-length: 0\n",
              true},
         // Received unknown U frame: heading only.
-        Case{"RxUnknownUFrame", L1_IRLP, RX_PAYLOAD, "00 00  0F 1F 03" + repeat(" 00", 36),
+        DecoderTailCase{"RxUnknownUFrame", L1_IRLP, RX_PAYLOAD, "00 00  0F 1F 03" + repeat(" 00", 36),
              DATA_32_ZEROS + "    >>>--UNKNOWN_FRAME->>> (from the network)\n", true}),
-    name_of_case);
+    tail_case_name);
 
 // ---- XID parameters -----------------------------------------------------------------------------------------
 
@@ -644,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
     Xid, DataLinkFrameFields,
     testing::Values(
         // Received XID command (C/R set) holding every labelled identifier and one unknown (63), values 1 to 11.
-        Case{"RxEveryLabel", L1_IRLP, RX_PAYLOAD,
+        DecoderTailCase{"RxEveryLabel", L1_IRLP, RX_PAYLOAD,
              "00 00  07 17 00 00  11 01 21 02 31 03 41 04 51 05 61 06 C1 07 D1 08 E1 09 F1 0A 63 0B" +
                  repeat(" 00", 13),
              "    Data (HEX) =\n"
@@ -667,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    Invalid XID CMD =     11\n",
              true},
         // Transmit XID response: swapped 11 01, then identifier 0 ends the walk before F1 01.
-        Case{"TxWalkEndsAtIdentifierZero", IRLP_L1, TX_PAYLOAD, "C0 E8 00 00  88 80 00 A0 8F 80" + repeat(" 00", 29),
+        DecoderTailCase{"TxWalkEndsAtIdentifierZero", IRLP_L1, TX_PAYLOAD, "C0 E8 00 00  88 80 00 A0 8F 80" + repeat(" 00", 29),
              "    Data (HEX) =\n"
              "    11    01    00    05    F1    01    00    00    00    00    \n" +
                  TEN_ZEROS + TEN_ZEROS + "    00    00    \n"
@@ -675,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    C/R=0, P/F=0, R(S)=0\n"
                  "    IRLP Version Number =     1\n",
              true}),
-    name_of_case);
+    tail_case_name);
 
 // ---- IL2R data and the error-event tables ------------------------------------------------------------------------
 
@@ -683,17 +647,17 @@ INSTANTIATE_TEST_SUITE_P(
     EventsAndData, DataLinkFrameFields,
     testing::Values(
         // Length 0 is no break: the data heading and an empty text line.
-        Case{"Il2rDataIndEmpty", IRLP_IL2R, 17, "40", "    X-Bit = 1, Payload Length = 0\n    Data (ASCII) =\n    \n"},
+        DecoderTailCase{"Il2rDataIndEmpty", IRLP_IL2R, 17, "40", "    X-Bit = 1, Payload Length = 0\n    Data (ASCII) =\n    \n"},
         // The IRLP log table leaves out the transmit events of the operating-system table: 53 and 54 are neighbours.
-        Case{"IrlpEvent25", IRLP_DLOG, 0, "00 19", "    IRLP error event: IRLP_INVALID_HCS\n"},
-        Case{"IrlpEvent53", IRLP_DLOG, 0, "00 35", "    IRLP error event: IRLP_NS_OUT_OFF_REACH\n"},
-        Case{"IrlpEvent54", IRLP_DLOG, 0, "00 36", "    IRLP error event: IRLP_REMOTE_RECEIVER_BUSY\n"},
-        Case{"IrlpEventFromByte1Only", IRLP_DLOG, 0, "37 14", "    IRLP error event: IRLP_WARNING_EVENT\n"},
-        Case{"Il2rEvent5", IL2R_DLOG, 0, "00 05", "    IL2R error event: IL2R_IDT_PH_LINK_STABLISHMENT_FAILED\n"},
-        Case{"Il2rEventFirst", IL2R_DLOG, 0, "0A 00", "    IL2R error event: IL2R_INVALID_EVENT\n"},
-        Case{"DcmpEvent9", DCMP_DLOG, 0, "00 09", "    DCMP error event: DCMP_DECODER_ESCAPE_CHAR\n"},
-        Case{"DcmpEventFirst", DCMP_DLOG, 0, "05 00", "    DCMP error event: DCMP_ERROR_EVENT\n"}),
-    name_of_case);
+        DecoderTailCase{"IrlpEvent25", IRLP_DLOG, 0, "00 19", "    IRLP error event: IRLP_INVALID_HCS\n"},
+        DecoderTailCase{"IrlpEvent53", IRLP_DLOG, 0, "00 35", "    IRLP error event: IRLP_NS_OUT_OFF_REACH\n"},
+        DecoderTailCase{"IrlpEvent54", IRLP_DLOG, 0, "00 36", "    IRLP error event: IRLP_REMOTE_RECEIVER_BUSY\n"},
+        DecoderTailCase{"IrlpEventFromByte1Only", IRLP_DLOG, 0, "37 14", "    IRLP error event: IRLP_WARNING_EVENT\n"},
+        DecoderTailCase{"Il2rEvent5", IL2R_DLOG, 0, "00 05", "    IL2R error event: IL2R_IDT_PH_LINK_STABLISHMENT_FAILED\n"},
+        DecoderTailCase{"Il2rEventFirst", IL2R_DLOG, 0, "0A 00", "    IL2R error event: IL2R_INVALID_EVENT\n"},
+        DecoderTailCase{"DcmpEvent9", DCMP_DLOG, 0, "00 09", "    DCMP error event: DCMP_DECODER_ESCAPE_CHAR\n"},
+        DecoderTailCase{"DcmpEventFirst", DCMP_DLOG, 0, "05 00", "    DCMP error event: DCMP_ERROR_EVENT\n"}),
+    tail_case_name);
 
 }  // namespace frame_fields
 

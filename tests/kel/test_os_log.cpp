@@ -15,12 +15,6 @@ namespace {
 const uint8_t OS_TIMER_EXPIRE = interface_id("OS_TIMER_EXPIRE_INTER");
 const uint8_t OS_DLOG = interface_id("OS_DLOG_INTER");
 
-std::string repeat(const std::string& text, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += text;
-    return s;
-}
-
 class OsLogPrimitives : public testing::TestWithParam<DecoderCase> {};
 
 TEST_P(OsLogPrimitives, PrintFields) {
@@ -185,40 +179,9 @@ const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
 const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
 constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
 
-std::string repeat(const std::string& text, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += text;
-    return s;
-}
+class OsLogErrorTexts : public testing::TestWithParam<DecoderTailCase> {};
 
-struct Case {
-    const char* name;
-    uint8_t interface_id;
-    uint8_t prim_id;
-    std::string body;
-    std::string lines;        // the decoder's lines
-    bool from_data = false;   // compare only from the "Data (HEX)" line on
-};
-
-class OsLogErrorTexts : public testing::TestWithParam<Case> {};
-
-TEST_P(OsLogErrorTexts, PrintFields) {
-    const auto& c = GetParam();
-    std::string text = decoder_lines(decode(c.interface_id, c.prim_id, hex(c.body)));
-    if (c.from_data) {
-        const size_t at = text.find("    Data (HEX) =\n");
-        ASSERT_NE(at, std::string::npos) << text;
-        text = text.substr(at);
-    }
-    EXPECT_EQ(text, c.lines);
-}
-
-std::string name_of_case(const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); }
-
-// "Data (HEX)": every byte a piece of its own, a line-end piece after every tenth and after the last.
-const std::string TEN_ZEROS = repeat("    00", 10) + "    \n";
-const std::string DATA_32_ZEROS = "    Data (HEX) =\n" + TEN_ZEROS + TEN_ZEROS + TEN_ZEROS + "    00    00    \n";
-
+TEST_P(OsLogErrorTexts, PrintFields) { expect_decoder_tail_case(GetParam()); }
 
 // ---- error descriptions ------------------------------------------------------------------------------------------
 
@@ -230,24 +193,24 @@ std::string log_error(const char* sub, const char* err, const char* description)
 INSTANTIATE_TEST_SUITE_P(
     ErrorDescriptions, OsLogErrorTexts,
     testing::Values(
-        Case{"Irlp54IsATransmitEvent", OS_DLOG, 0, "03 36", log_error("03", "36", "IRLP_TX_U_DISC_CMD_TO_L1")},
-        Case{"IrlpLast", OS_DLOG, 0, "03 48", log_error("03", "48", "L1_IRLP_INVALID_EVENT")},
-        Case{"IrlpBelowFirst", OS_DLOG, 0, "03 13", log_error("03", "13", "Unknown")},
-        Case{"EepromGap", OS_DLOG, 0, "02 03", log_error("02", "03", "Unknown")},
-        Case{"DmsLast", OS_DLOG, 0, "02 33", log_error("02", "33", "DMS_Incorrect_BlockStatus")},
-        Case{"DspLast", OS_DLOG, 0, "04 83", log_error("04", "83", "ISM_VOCODER_RX_OVERRUN_CP")},
-        Case{"DspGap", OS_DLOG, 0, "04 62", log_error("04", "62", "Unknown")},
-        Case{"OsLast", OS_DLOG, 0, "05 1C", log_error("05", "1C", "OS_CKM_INIT_SIM")},
-        Case{"Il2rLast", OS_DLOG, 0, "06 12", log_error("06", "12", "IL2R_INVALID_QID")},
-        Case{"L1Last", OS_DLOG, 0, "07 2E", log_error("07", "2E", "L1_INVALID_IRLP_PRIMITIVE")},
-        Case{"RrAfterGap", OS_DLOG, 0, "0A 2F", log_error("0A", "2F", "RR_MATRIX_MULT_ERROR")},
-        Case{"MmLast", OS_DLOG, 0, "0D 0D", log_error("0D", "0D", "MM_UNEXPECTED_IDLE_STATE")},
-        Case{"PlainTextSecond", OS_DLOG, 0, "16 52", log_error("16", "52", "Bad EEPROM tier information")},
-        Case{"OnewireLast", OS_DLOG, 0, "1A 0F", log_error("1A", "0F", "ONEWIRE_INVALID_STATE_ERR")},
-        Case{"SubsystemZero", OS_DLOG, 0, "00 00", log_error("00", "00", "Unknown")},
-        Case{"SubsystemTwelve", OS_DLOG, 0, "0C 00", log_error("0C", "00", "Unknown")},
-        Case{"BeyondLastSubsystem", OS_DLOG, 0, "1C 00", log_error("1C", "00", "Unknown")}),
-    name_of_case);
+        DecoderTailCase{"Irlp54IsATransmitEvent", OS_DLOG, 0, "03 36", log_error("03", "36", "IRLP_TX_U_DISC_CMD_TO_L1")},
+        DecoderTailCase{"IrlpLast", OS_DLOG, 0, "03 48", log_error("03", "48", "L1_IRLP_INVALID_EVENT")},
+        DecoderTailCase{"IrlpBelowFirst", OS_DLOG, 0, "03 13", log_error("03", "13", "Unknown")},
+        DecoderTailCase{"EepromGap", OS_DLOG, 0, "02 03", log_error("02", "03", "Unknown")},
+        DecoderTailCase{"DmsLast", OS_DLOG, 0, "02 33", log_error("02", "33", "DMS_Incorrect_BlockStatus")},
+        DecoderTailCase{"DspLast", OS_DLOG, 0, "04 83", log_error("04", "83", "ISM_VOCODER_RX_OVERRUN_CP")},
+        DecoderTailCase{"DspGap", OS_DLOG, 0, "04 62", log_error("04", "62", "Unknown")},
+        DecoderTailCase{"OsLast", OS_DLOG, 0, "05 1C", log_error("05", "1C", "OS_CKM_INIT_SIM")},
+        DecoderTailCase{"Il2rLast", OS_DLOG, 0, "06 12", log_error("06", "12", "IL2R_INVALID_QID")},
+        DecoderTailCase{"L1Last", OS_DLOG, 0, "07 2E", log_error("07", "2E", "L1_INVALID_IRLP_PRIMITIVE")},
+        DecoderTailCase{"RrAfterGap", OS_DLOG, 0, "0A 2F", log_error("0A", "2F", "RR_MATRIX_MULT_ERROR")},
+        DecoderTailCase{"MmLast", OS_DLOG, 0, "0D 0D", log_error("0D", "0D", "MM_UNEXPECTED_IDLE_STATE")},
+        DecoderTailCase{"PlainTextSecond", OS_DLOG, 0, "16 52", log_error("16", "52", "Bad EEPROM tier information")},
+        DecoderTailCase{"OnewireLast", OS_DLOG, 0, "1A 0F", log_error("1A", "0F", "ONEWIRE_INVALID_STATE_ERR")},
+        DecoderTailCase{"SubsystemZero", OS_DLOG, 0, "00 00", log_error("00", "00", "Unknown")},
+        DecoderTailCase{"SubsystemTwelve", OS_DLOG, 0, "0C 00", log_error("0C", "00", "Unknown")},
+        DecoderTailCase{"BeyondLastSubsystem", OS_DLOG, 0, "1C 00", log_error("1C", "00", "Unknown")}),
+    tail_case_name);
 
 // ---- core dump task states and pool names ------------------------------------------------------------------------
 
@@ -267,12 +230,12 @@ std::string one_task_lines(const std::string& state_column) {
 INSTANTIATE_TEST_SUITE_P(
     CoreDump, OsLogErrorTexts,
     testing::Values(
-        Case{"StateReady", OS_DLOG, 1, one_task_dump("00"), one_task_lines("Ready            ")},
-        Case{"StateSemaphoneFillsColumn", OS_DLOG, 1, one_task_dump("06"), one_task_lines("Semaphone suspend")},
-        Case{"StateTerminated", OS_DLOG, 1, one_task_dump("0C"), one_task_lines("Terminated       ")},
-        Case{"StateBeyondTable", OS_DLOG, 1, one_task_dump("0D"), one_task_lines("UNKNOWN          ")},
+        DecoderTailCase{"StateReady", OS_DLOG, 1, one_task_dump("00"), one_task_lines("Ready            ")},
+        DecoderTailCase{"StateSemaphoneFillsColumn", OS_DLOG, 1, one_task_dump("06"), one_task_lines("Semaphone suspend")},
+        DecoderTailCase{"StateTerminated", OS_DLOG, 1, one_task_dump("0C"), one_task_lines("Terminated       ")},
+        DecoderTailCase{"StateBeyondTable", OS_DLOG, 1, one_task_dump("0D"), one_task_lines("UNKNOWN          ")},
         // Pools and queues are shown whatever their names hold; only empty task slots are left out.
-        Case{"PoolAndQueueWithEmptyNames", OS_DLOG, 1,
+        DecoderTailCase{"PoolAndQueueWithEmptyNames", OS_DLOG, 1,
              "09 08 07 00 01 01 00 00  00 00 00 00 00 00 00 00 40 42 0F 00 01 00 00 00 "
              "00 00 00 00 00 00 00 00 39 30 00 00 FF FF 00 00  02 00 00 00 01 02",
              "    FATAL ERROR 8 in subsystem 9 while executing task 7\n"
@@ -282,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    OS CORE DUMP - QUEUES:\n"
              "    \t00(        ) Available: 12345 Messages: 65535\n"
              "    ERROR DATA: 0102\n"}),
-    name_of_case);
+    tail_case_name);
 
 }  // namespace error_texts
 

@@ -29,12 +29,6 @@ std::string pieces(std::initializer_list<std::string> list) {
     return text;
 }
 
-std::string repeat(const std::string& s, int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += s;
-    return text;
-}
-
 // Zone without daylight-saving time for the system-time texts.
 void use_utc() {
     setenv("TZ", "UTC", 1);

@@ -33,12 +33,6 @@ std::string pieces(std::initializer_list<std::string> list) {
     return text;
 }
 
-std::string repeat(const std::string& s, int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += s;
-    return text;
-}
-
 // ---- Every decoder on a representative record -----------------------------------------------
 
 class PhysicalLayerDecoders : public testing::TestWithParam<DecoderCase> {};

@@ -29,12 +29,6 @@ const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
 constexpr uint8_t TPI_L1 = 9, TPI_RR = 15;
 
 
-std::string repeat(const std::string& s, int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += s;
-    return text;
-}
-
 std::string decode_ism(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body) {
     return decode_with(interface_id, prim_id, body, [](Options& s) { s.ism_mode = 1; });
 }
