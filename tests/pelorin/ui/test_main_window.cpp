@@ -39,29 +39,14 @@ Enabled enabled_of(const MainWindow& w) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, WindowTestFixture {
     Q_OBJECT
-    std::unique_ptr<HandsetSim> sim;
-    std::unique_ptr<ScratchDir> scratch;
 
-    ToolSettings settings_for_sim(const SimConfig& config) {
-        sim = start_handset(config);
-        ToolSettings s;
-        s.port = PORT;
-        s.device = sim ? sim_device(*sim) : std::string();
-        return s;
-    }
+    ToolSettings settings_for_sim(const SimConfig& config) { return WindowTestFixture::settings_for(config, PORT); }
 
 private slots:
-    void init() {
-        record_boxes();
-        scratch = std::make_unique<ScratchDir>();
-    }
-    void cleanup() {
-        if (sim) sim_stop(*sim);
-        sim.reset();
-        scratch.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void layout_and_texts() {
         ToolSettings s;

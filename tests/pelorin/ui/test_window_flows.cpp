@@ -55,29 +55,14 @@ const FirmwareImage versionless_image{versionless_bytes, sizeof versionless_byte
 
 Q_DECLARE_METATYPE(SimConfig)
 
-class WindowFlowsTest : public QObject {
+class WindowFlowsTest : public QObject, WindowTestFixture {
     Q_OBJECT
-    std::unique_ptr<HandsetSim> sim;
-    std::unique_ptr<ScratchDir> scratch;
 
-    ToolSettings settings_for(const SimConfig& config) {
-        sim = start_handset(config);
-        ToolSettings s;
-        s.port = PORT;
-        s.device = sim ? sim_device(*sim) : std::string();
-        return s;
-    }
+    ToolSettings settings_for(const SimConfig& config) { return WindowTestFixture::settings_for(config, PORT); }
 
 private slots:
-    void init() {
-        record_boxes();
-        scratch = std::make_unique<ScratchDir>();
-    }
-    void cleanup() {
-        if (sim) sim_stop(*sim);
-        sim.reset();
-        scratch.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void failed_check_data() {
         QTest::addColumn<SimConfig>("config");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "CommandLine.h"
 #include "handset_sim.h"
 
 // Enters a fresh directory for the test's lifetime and goes back afterwards.
@@ -55,3 +56,28 @@ bool wait_until_upgrading(Window& w, int timeout_ms = 60000) {
     while (!w.upgrading() && w.busy() && t.elapsed() < timeout_ms) QTest::qWait(5);
     return w.upgrading();
 }
+
+// One simulated handset and a scratch working directory per test, for the window tests that drive
+// a whole check or upgrade: the test class calls start() from init() and stop() from cleanup().
+struct WindowTestFixture {
+    std::unique_ptr<HandsetSim> sim;
+    std::unique_ptr<ScratchDir> scratch;
+
+    void start() {
+        record_boxes();
+        scratch = std::make_unique<ScratchDir>();
+    }
+    void stop() {
+        if (sim) sim_stop(*sim);
+        sim.reset();
+        scratch.reset();
+    }
+    // Settings whose port `port` stands for a handset simulated with `config`.
+    ToolSettings settings_for(const SimConfig& config, int port) {
+        sim = start_handset(config);
+        ToolSettings s;
+        s.port = port;
+        s.device = sim ? sim_device(*sim) : std::string();
+        return s;
+    }
+};
