@@ -40,6 +40,8 @@ option_sets=(
   "-debug"
   "-sort"
   "-sort 3"
+  "-sort 100"
+  "-debug -sort 5"
   "-pmpOnly"
   "-pm1Only"
   "-blog battery.csv"

@@ -3,13 +3,14 @@
 # bodies up to 2048 bytes; small: every interface equally likely, mostly tiny bodies) and checks the
 # targets, for each mix:
 #   - input throughput of kel with default options, and with -p, at least 2.5 times that of xxd -p;
-#   - kel -sort at least 90 % of the throughput of kel without it;
+#   - kel -sort at least 90 % of the throughput of kel without it (the median of the rounds, each of
+#     which runs both one after the other);
 #   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
 #
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
 #   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
 #   -s, -l    sizes of the two logs of each mix (K, M or G suffix; default 64M and 1G)
-#   -n RUNS   runs of each command; the fastest time is reported (default 5)
+#   -n RUNS   rounds, each running every command once; the fastest time is reported (default 5)
 #   -b DIR    build directory of the Release build (default build-bench in the repository)
 #   -seed N   generator seed (default 1)
 #   -m MIXES  the mixes, separated by commas (default large,small)
@@ -80,33 +81,36 @@ make_log() {
   echo "$log"
 }
 
-# Runs a command `runs` times; prints the fastest wall time in seconds (the run the shared machine
-# disturbed least), the peak RSS in KB and the least CPU time (user + system) in seconds, which a
-# busy machine disturbs less than the wall time.
-measure() {
-  local times=() rss=0 cpu= i t0 t1 r c
-  for ((i = 0; i < runs; i++)); do
-    t0=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >/dev/null)
-    t1=$(date +%s%N)
-    times+=($((t1 - t0)))
-    read -r r c < <(tail -n 1 "$work/rss" | awk '{ print $1, $2 + $3 }')
-    [ "$r" -gt "$rss" ] && rss=$r
-    if [ -z "$cpu" ] || awk -v a="$c" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$c; fi
-  done
-  local fastest
-  fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n 1)
-  awk -v ns="$fastest" -v kb="$rss" -v cpu="$cpu" 'BEGIN { printf "%.3f %d %.2f\n", ns / 1e9, kb, cpu }'
+# Times one run of a command: prints the wall time in seconds, the peak RSS in KB and the CPU time
+# (user + system) in seconds.
+time_once() {
+  local t0 t1
+  t0=$(date +%s%N)
+  (cd "$work" && /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >/dev/null)
+  t1=$(date +%s%N)
+  tail -n 1 "$work/rss" | awk -v ns=$((t1 - t0)) '{ printf "%.3f %d %.2f\n", ns / 1e9, $1, $2 + $3 }'
+}
+
+# set_command NAME LOG: the command line of one of the timed commands in the array `cmdline`.
+set_command() {
+  case "$1" in
+    xxd) cmdline=(xxd -p "$2") ;;
+    kel) cmdline=("$kel" -i "$2" -o /dev/null) ;;
+    kel-p) cmdline=("$kel" -i "$2" -o /dev/null -p) ;;
+    kel-sort) cmdline=("$kel" -i "$2" -o /dev/null -sort) ;;
+  esac
 }
 
 echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
 echo "kel: $kel"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo "load before: $(uptime | sed 's/.*load average: //')"
-echo "runs per command: $runs (fastest time), peak RSS: the largest of the runs"
+echo "runs per command: $runs, taking turns (fastest time), peak RSS: the largest of the runs"
 echo
 
-declare -A secs rss
+declare -A secs rss cpus round sort_against
+commands=(xxd kel kel-p kel-sort)   # as the table lists them
+run_order=(xxd kel kel-sort kel-p)  # as each round runs them
 status=0
 IFS=, read -r -a mix_list <<<"$mixes"
 for mix in "${mix_list[@]}"; do
@@ -117,23 +121,45 @@ for mix in "${mix_list[@]}"; do
     cat "$log" >/dev/null   # into the page cache: every command reads it from memory
     printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
     printf '  %-32s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
-    for cmd in xxd kel kel-p kel-sort; do
-      case "$cmd" in
-        xxd) set -- xxd -p "$log" ;;
-        kel) set -- "$kel" -i "$log" -o /dev/null ;;
-        kel-p) set -- "$kel" -i "$log" -o /dev/null -p ;;
-        kel-sort) set -- "$kel" -i "$log" -o /dev/null -sort ;;
-      esac
-      read -r s kb cpu < <(measure "$@")
-      key="$mix,$size"
-      secs[$key,$cmd]=$s
-      rss[$key,$cmd]=$kb
+    # Every command runs `runs` times, the commands taking turns, so that a slow spell of a shared
+    # machine falls on all of them. Reported: the fastest wall time (the run the machine disturbed
+    # least), the largest peak RSS and the least CPU time, which a busy machine disturbs less than
+    # the wall time.
+    key="$mix,$size"
+    for cmd in "${commands[@]}"; do secs[$key,$cmd]=; rss[$key,$cmd]=0; cpus[$key,$cmd]=; done
+    sort_ratios=()
+    for ((i = 0; i < runs; i++)); do
+      for cmd in "${run_order[@]}"; do
+        set_command "$cmd" "$log"
+        read -r s kb cpu < <(time_once "${cmdline[@]}")
+        if [ -z "${secs[$key,$cmd]}" ] || awk -v a="$s" -v b="${secs[$key,$cmd]}" 'BEGIN { exit !(a < b) }'; then
+          secs[$key,$cmd]=$s
+        fi
+        if [ -z "${cpus[$key,$cmd]}" ] || awk -v a="$cpu" -v b="${cpus[$key,$cmd]}" 'BEGIN { exit !(a < b) }'; then
+          cpus[$key,$cmd]=$cpu
+        fi
+        if [ "$kb" -gt "${rss[$key,$cmd]}" ]; then rss[$key,$cmd]=$kb; fi
+        round[$cmd]=$s
+      done
+      sort_ratios+=("$(awk -v u="${round[kel]}" -v s="${round[kel-sort]}" 'BEGIN { printf "%.3f", u / s }')")
+    done
+    # kel and kel -sort run back to back in every round: the ratio of each pair is measured under
+    # the same conditions, and their median leaves out a single lucky or unlucky run of either.
+    read -r sort_median sort_low sort_high < <(printf '%s\n' "${sort_ratios[@]}" | sort -g | awk '
+      { r[NR] = $1 }
+      END { printf "%.2f %.2f %.2f\n", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2, r[1], r[NR] }')
+    sort_against[$key]=$sort_median
+    for cmd in "${commands[@]}"; do
+      s=${secs[$key,$cmd]}
       ratio=$(awk -v x="${secs[$key,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
-      [ "$cmd" = xxd ] && ratio=-
-      label="${*:2}"; label="${1##*/} ${label//$log/LOG}"
-      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="$kb" -v cpu="$cpu" \
+      set_command "$cmd" LOG
+      label="${cmdline[*]:1}"
+      if [ "$cmd" = xxd ]; then ratio=-; label="xxd $label"; else label="kel $label"; fi
+      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="${rss[$key,$cmd]}" \
+        -v cpu="${cpus[$key,$cmd]}" \
         'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
     done
+    echo "  kel -sort against kel, round by round: median $sort_median (lowest $sort_low, highest $sort_high)"
     echo
   done
 done
@@ -152,8 +178,7 @@ for mix in "${mix_list[@]}"; do
       check "$(awk -v x="${secs[$key,xxd]}" -v k="${secs[$key,$cmd]}" 'BEGIN { printf "%.2f", x / k }')" 2.5 \
         "throughput $cmd/xxd, $mix mix, $size log"
     done
-    check "$(awk -v u="${secs[$key,kel]}" -v s="${secs[$key,kel-sort]}" 'BEGIN { printf "%.2f", u / s }')" 0.90 \
-      "throughput of kel -sort against kel, $mix mix, $size log"
+    check "${sort_against[$key]}" 0.90 "throughput of kel -sort against kel (median of the rounds), $mix mix, $size log"
   done
   for cmd in kel kel-p kel-sort; do
     a=${rss[$mix,$small,$cmd]} b=${rss[$mix,$large,$cmd]}

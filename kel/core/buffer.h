@@ -1,9 +1,10 @@
-// Sequence-number sort buffer: a look-ahead of primitive copies given out lowest number first.
+// Sequence-number sort buffer: a look-ahead of primitives given out lowest number first.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 constexpr int MAX_SORT_BUFFER_SIZE = 512;
 constexpr uint16_t MAX_PRIM_SIZE = 2060;  // 12-byte header + 2048-byte body
@@ -11,7 +12,6 @@ constexpr uint16_t MAX_PRIM_SIZE = 2060;  // 12-byte header + 2048-byte body
 class SortBuffer {
 public:
     SortBuffer() = default;
-    ~SortBuffer();
     SortBuffer(const SortBuffer&) = delete;
     SortBuffer& operator=(const SortBuffer&) = delete;
 
@@ -20,38 +20,86 @@ public:
     bool is_empty() const { return count_ == 0; }
     bool is_full() const { return count_ == size_; }
     // Stores a copy; `offset` (where the record stood in the input) comes back with it.
-    int put(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset = 0);
+    int put(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset = 0) {
+        return store(prim, seq_num, length, offset, true);
+    }
+    // Stores a primitive where it stands, without a copy: its bytes must stay unchanged until it is
+    // given out or keep_copies() is called. The reader holds records in its input window this way.
+    int hold(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset = 0) {
+        return store(prim, seq_num, length, offset, false);
+    }
+    // What the reader does per record: holds it in place and, once the buffer is full, gives out the
+    // lowest (as take does; nullptr while the buffer fills). seq_out and offset_out must not be null.
+    const uint8_t* hold_and_take(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset,
+                                 uint16_t* seq_out, uint64_t* offset_out) {
+        const int index = taken_slot_;
+        if (index < 0 || count_ != size_ - 1 || debug_ || length > MAX_PRIM_SIZE) {
+            if (!hold(prim, seq_num, length, offset) || !is_full()) return nullptr;
+            return take(seq_out, offset_out);
+        }
+        // Once the buffer has filled, the record goes into the slot given out last, the only one
+        // free, and the lowest comes out at once: the count stays.
+        slots_[index] = Slot{prim, offset, seq_num, length, true};
+        const bool after_wrap = seq_num < last_seq_num_retrieved_;
+        queues_[unwrapped_queue_ ^ (after_wrap ? 1 : 0)].push(slot_key(seq_num, index));
+        if (queues_[unwrapped_queue_].empty()) {  // the counter wrapped: take says so
+            ++count_;
+            taken_slot_ = -1;
+            return take(seq_out, offset_out);
+        }
+        const int out = key_index(queues_[unwrapped_queue_].pop());
+        const uint16_t seq = slots_[out].seq_num;
+        if (seq == last_seq_num_retrieved_) write_duplicate_warning(seq);
+        last_seq_num_retrieved_ = seq;
+        first_get_request_ = 0;
+        taken_slot_ = out;
+        *seq_out = seq;
+        *offset_out = slots_[out].offset;
+        return slots_[out].data;
+    }
+    // Copies every primitive held in place into the buffer's own store: called before that memory is
+    // reused. Returns 0 when the store could not be allocated: what is held must be given out first.
+    int keep_copies();
     int get(uint8_t* destination, uint16_t* seq_num);
     // get without the copy: the chosen primitive stays where it is stored, valid until release_taken()
     // or the next call into the buffer; nullptr when the buffer is empty.
-    const uint8_t* take(uint16_t* seq_num, uint64_t* offset = nullptr);
-    void release_taken();
-    // Copies held right now (for memory checks).
+    const uint8_t* take(uint16_t* seq_num, uint64_t* offset = nullptr) {
+        release_taken();
+        // The usual case, inline: no traces, and a primitive of this round of the counter waiting.
+        if (debug_ || queues_[unwrapped_queue_].empty()) {
+            taken_slot_ = take_slot(seq_num);
+            if (taken_slot_ < 0) return nullptr;
+        } else {
+            taken_slot_ = give_out(key_index(queues_[unwrapped_queue_].pop()), seq_num);
+        }
+        if (offset) *offset = slots_[taken_slot_].offset;
+        return slots_[taken_slot_].data;
+    }
+    void release_taken() {
+        if (taken_slot_ >= 0) free_slot(taken_slot_);
+        taken_slot_ = -1;
+    }
+    // Primitives held right now, copied or in place (for memory checks).
     int copies_held() const;
 
 private:
     struct Slot {
+        const uint8_t* data = nullptr;  // the primitive: in place, or the slot's place in the store
+        uint64_t offset = 0;
         uint16_t seq_num = 0;
         uint16_t length = 0;
-        uint32_t wrapped = 0;     // stored below the last number given out: after the wrap
-        uint64_t offset = 0;
-        uint8_t* data = nullptr;  // the copy, a pool block; none when the slot is free
+        bool used = false;
     };
 
-    // Copies live in blocks of two sizes that go back onto a stack when given out, so a record costs no
-    // trip to the general allocator once the buffer has warmed up. Most records are short: their block
-    // is nearly always the one given out a moment ago, still in the cache. The blocks are handed back to
-    // the allocator whenever the buffer runs empty (at the latest when it is drained at the end).
-    static constexpr std::array<uint16_t, 2> BLOCK_SIZES = {256, MAX_PRIM_SIZE};
-    struct BlockStack {
-        std::array<uint8_t*, MAX_SORT_BUFFER_SIZE> blocks;  // never more blocks than slots
-        int count = 0;
-    };
+    // Every slot has a fixed place for its copy in one block, allocated at the first copy and kept
+    // until the buffer is set up again: a copy costs nothing from the allocator, and untouched places
+    // never become resident memory.
+    static constexpr size_t SLOT_BYTES = (MAX_PRIM_SIZE + 63) / 64 * 64;
 
-    // The order given out is the lowest (sequence number, slot index) among the slots not marked
-    // wrapped, and once none is left, among all of them after the marks are cleared. Two queues keyed
-    // that way, one for the unmarked slots and one for the marked ones, give that slot without
-    // scanning the slots: clearing the marks makes the second queue the first.
+    // The order given out is the lowest (sequence number, slot index) among the slots stored at or
+    // above the last number given out, and once none is left (the counter wrapped), among all of
+    // them. Two queues keyed that way, one for each round of the counter, give that slot without
+    // scanning the slots: when the first runs empty the second becomes the first.
     using SlotKey = uint32_t;  // sequence number << 16 | slot index: unique, ordered as the choice is
 
     // Most records arrive in ascending order: those keys go to the back of a ring, which stays
@@ -68,25 +116,76 @@ private:
 
         bool empty() const { return ring_count == 0 && late_count == 0; }
         void clear() { ring_head = ring_count = late_count = 0; }
-        void push(SlotKey key);
-        SlotKey pop();  // not empty
+        void push(SlotKey key) {
+            if (ring_count == 0 || key > ring[(ring_head + ring_count - 1) & RING_MASK]) {
+                ring[(ring_head + ring_count++) & RING_MASK] = key;
+            } else {
+                push_late(key);
+            }
+        }
+        SlotKey pop() {  // not empty
+            if (late_count == 0 || (ring_count != 0 && ring[ring_head] < late[0])) {
+                SlotKey key = ring[ring_head];
+                ring_head = (ring_head + 1) & RING_MASK;
+                --ring_count;
+                return key;
+            }
+            return pop_late();
+        }
+        void push_late(SlotKey key);
+        SlotKey pop_late();
+        int lowest_index() const;  // of the keys held; MAX_SORT_BUFFER_SIZE when empty
     };
 
-    static constexpr int OCCUPIED_WORDS = MAX_SORT_BUFFER_SIZE / 64;
+    static constexpr SlotKey slot_key(uint16_t seq_num, int index) {
+        return static_cast<SlotKey>(seq_num) << 16 | static_cast<SlotKey>(index);
+    }
+    static constexpr int key_index(SlotKey key) { return static_cast<int>(key & 0xFFFF); }
 
-    uint8_t* take_block(uint16_t length);
-    void give_back_block(uint8_t* data, uint16_t length);
-    void release_free_blocks();
-    int first_free_from(int index) const;
-    void mark_occupied(int index);
-    void mark_free(int index);
-    int first_unwrapped_index() const;
+    uint8_t* place_of(int index) const { return store_.get() + static_cast<size_t>(index) * SLOT_BYTES; }
+    bool store_ready();
+    int first_free_after(int index) const;
+    void free_slot(int index) {
+        slots_[index].used = false;
+        if (index < lowest_free_) lowest_free_ = index;
+    }
+    int store(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset, bool copy) {
+        release_taken();
+        // The usual case, inline: no traces, room, a primitive's size, and for a copy the store there.
+        if (debug_ || is_full() || length > MAX_PRIM_SIZE || (copy && !store_)) {
+            return store_checked(prim, seq_num, length, offset, copy);
+        }
+        fill(lowest_free_, prim, seq_num, length, offset, copy);
+        return 1;
+    }
+    void fill(int index, const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset, bool copy) {
+        if (copy) prim = static_cast<const uint8_t*>(copy_bytes(place_of(index), prim, length));
+        slots_[index] = Slot{prim, offset, seq_num, length, true};
+        // Once the buffer has filled, the slot the last get freed is the only one free.
+        lowest_free_ = ++count_ == size_ ? MAX_SORT_BUFFER_SIZE : first_free_after(index);
+        // A number below the last one given out belongs after the counter's wrap.
+        queues_[unwrapped_queue_ ^ (seq_num < last_seq_num_retrieved_ ? 1 : 0)].push(slot_key(seq_num, index));
+    }
+    // The last steps of a get: the slot chosen becomes the one given out.
+    int give_out(int index, uint16_t* seq_num) {
+        const uint16_t seq = slots_[index].seq_num;
+        if (seq == last_seq_num_retrieved_) write_duplicate_warning(seq);
+        *seq_num = seq;
+        last_seq_num_retrieved_ = seq;
+        --count_;
+        first_get_request_ = 0;
+        return index;
+    }
+    int store_checked(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset, bool copy);
     void write_wrap_warning() const;
     void write_duplicate_warning(uint16_t seq_num) const;
     int take_slot(uint16_t* seq_num);
-    void free_slot(int index);
 
-    std::array<BlockStack, BLOCK_SIZES.size()> free_blocks_{};
+    // The library's copy, called through a pointer the compiler cannot see through: inlined, its
+    // "rep movs" costs more than the short copy of most records.
+    static void* (*volatile copy_bytes)(void*, const void*, size_t);
+
+    std::unique_ptr<uint8_t[]> store_;  // size_ places of SLOT_BYTES; none before the first copy
     std::array<Slot, MAX_SORT_BUFFER_SIZE> slots_{};
     uint16_t size_ = 1;
     uint16_t count_ = 0;
@@ -96,8 +195,5 @@ private:
     int taken_slot_ = -1;  // given out by take, freed by release_taken
     std::array<SlotQueue, 2> queues_{};
     int unwrapped_queue_ = 0;  // this round of the counter; the other queue holds the slots after the wrap
-    // Occupied slots as bits, and the lowest free slot kept up to date: a put takes the slot the last
-    // get freed, and a full buffer has none to look for, so the search hardly ever runs.
-    std::array<uint64_t, OCCUPIED_WORDS> occupied_{};
-    int lowest_free_ = 0;
+    int lowest_free_ = 0;      // MAX_SORT_BUFFER_SIZE when the buffer is full
 };

@@ -1,5 +1,6 @@
 // The record reader: finds records in the input by their sync word, hands them on (through the sort
 // buffer when sorting) and reports the bytes that formed no record; and the run API over it.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -14,7 +15,11 @@
 
 namespace {
 
-constexpr size_t READ_BUFFER_SIZE = 32768;
+constexpr size_t READ_SIZE = 32768;
+// Records being sorted stay where they were read: the sort buffer holds them in place. The input
+// window then takes many reads before it starts again at its front, and only then are the records
+// still held copied out: a few hundred per window instead of every record.
+constexpr size_t SORT_WINDOW_SIZE = 32 * READ_SIZE;
 constexpr size_t RECORD_OVERHEAD = 18;  // sync word, sequence number, primitive header
 
 void report_skipped(Session& s) {
@@ -52,8 +57,13 @@ void hand_on(Session& s, const uint8_t* prim, uint16_t seq_num, uint16_t length,
         parse_and_print(s, prim, seq_num, offset);
         return;
     }
-    s.sort.put(prim, seq_num, length, offset);
-    if (s.sort.is_full()) print_next_sorted(s);
+    // The record waits in the sort buffer; once that is full, the lowest it holds comes out. Its slot
+    // stays given out until the next record takes it.
+    uint16_t next_seq = 0;
+    uint64_t next_offset = 0;
+    if (const uint8_t* next = s.sort.hold_and_take(prim, seq_num, length, offset, &next_seq, &next_offset)) {
+        parse_and_print(s, next, next_seq, next_offset);
+    }
 }
 
 // Reads up to n bytes: the count, 0 at the end of the input, -1 on a read error.
@@ -108,22 +118,38 @@ void finish_input(Session& s, uint64_t unused_from, uint64_t input_end) {
     while (!s.sort.is_empty()) {
         if (!print_next_sorted(s)) break;
     }
+    s.sort.release_taken();  // the record given out last keeps its slot until released
 }
 
 bool read_input_fd(Session& s, int fd, void (*before_read)(void* user), void* user) {
+    const size_t window = s.opt.sort ? SORT_WINDOW_SIZE : READ_SIZE;
     static thread_local std::unique_ptr<uint8_t[]> read_buffer;
-    if (!read_buffer) read_buffer = std::make_unique<uint8_t[]>(READ_BUFFER_SIZE);
+    static thread_local size_t read_buffer_size = 0;
+    if (read_buffer_size < window) {
+        read_buffer = std::make_unique_for_overwrite<uint8_t[]>(window);  // no need to clear it
+        read_buffer_size = window;
+    }
     uint8_t* buf = read_buffer.get();
     size_t pos = 0, end = 0;
     uint64_t base = 0;  // input offset of buf[0]
     bool clean_end = true;
     for (;;) {
-        if (pos < end) std::memmove(buf, buf + pos, end - pos);
-        end -= pos;
-        base += pos;
-        pos = 0;
+        if (window - end < READ_SIZE) {
+            // No room for a full read: the bytes not used yet move to the front, over records the sort
+            // buffer may still hold in place. Those are copied out first; should that fail, they are
+            // given out now.
+            if (!s.sort.keep_copies()) {
+                while (!s.sort.is_empty() && print_next_sorted(s)) {
+                }
+            }
+            if (pos < end) std::memmove(buf, buf + pos, end - pos);
+            end -= pos;
+            base += pos;
+            pos = 0;
+        }
         if (before_read) before_read(user);
-        long got = read_some(fd, buf + end, READ_BUFFER_SIZE - end);
+        // Reads of at most READ_SIZE: the records are parsed while the bytes read are still in the cache.
+        long got = read_some(fd, buf + end, std::min(READ_SIZE, window - end));
         if (got <= 0) {
             clean_end = got == 0;
             break;

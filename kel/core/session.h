@@ -35,7 +35,8 @@ int parse_message(Session& s, const uint8_t* prim);
 // Parses one primitive, reports it to the record hook and writes its text and sequence-number line.
 void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset);
 // Hands every complete record in [pos, end) on and returns the first position not consumed;
-// buf[0] stands at `base` in the input.
+// buf[0] stands at `base` in the input. When sorting, the records wait in the sort buffer where they
+// stand in buf: before changing bytes of buf, call s.sort.keep_copies().
 size_t scan_records(Session& s, const uint8_t* buf, size_t pos, size_t end, uint64_t base = 0);
 // At the end of the input: reports the bytes from unused_from on as forming no record and gives out
 // what the sort buffer still holds.

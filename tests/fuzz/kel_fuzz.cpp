@@ -26,6 +26,8 @@ size_t scan_in_slices(Session& s, const uint8_t* log, size_t size, size_t slice)
     size_t pos = 0, end = 0, taken = 0;
     uint64_t base = 0;  // input offset of the buffer's first byte
     while (taken < size) {
+        // The records the sort buffer holds in place must not change under it.
+        if (!s.sort.keep_copies()) __builtin_trap();
         std::copy(buffer.get() + pos, buffer.get() + end, buffer.get());
         end -= pos;
         base += pos;
@@ -36,6 +38,7 @@ size_t scan_in_slices(Session& s, const uint8_t* log, size_t size, size_t slice)
         end += n;
         pos = scan_records(s, buffer.get(), pos, end, base);
     }
+    if (!s.sort.keep_copies()) __builtin_trap();  // the buffer goes before the sort buffer is drained
     return static_cast<size_t>(base + pos);
 }
 

@@ -1,4 +1,6 @@
 // The INI filter file and the sequence-number sort buffer, end to end and in-process.
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -250,6 +252,44 @@ TEST(SortBuffer, LongLogThroughSmallBuffer) {
     auto r = dir.run("-sort 2 -i in.kel -o out.txt");
     EXPECT_EQ(r.out, NO_INI);
     EXPECT_EQ(mask_stamp(read_file(dir / "out.txt")), header_for("-sort 2 -i in.kel -o out.txt") + expected);
+}
+
+// Records wait in the sort buffer where the reader read them, and are copied out only when its input
+// window starts again at the front. A log of 1.2 MB takes the window round more than once, with
+// records cut by its end; the first record (the highest number) waits through every round, and every
+// record keeps its own bytes.
+TEST(SortBuffer, RecordsWaitThroughTheReadersWindow) {
+    ScratchDir dir;
+    auto body = [](unsigned seq) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X%02X", seq & 0xFF, (seq >> 8) & 0xFF);
+        return std::string(hex);
+    };
+    auto text_of = [&](unsigned seq) {
+        return "No translation string available for interface: 200 (0xC8) Primitive: 5    Size: 2\n"
+               "   Unparsed Data: " + body(seq) + "\n   Allocation Sequence Number: " + std::to_string(seq) + "\n\n";
+    };
+    auto record = [&](unsigned seq) {
+        const std::string hex = body(seq);
+        return "record " + std::to_string(seq) + " 200 5 : " + hex.substr(0, 2) + " " + hex.substr(2) + "\n";
+    };
+    std::string log = record(60000);
+    std::string expected;
+    // Pairs arrive swapped: 1 0 3 2 ...; 20 bytes a record.
+    for (unsigned i = 0; i < 60000; i += 2) log += record(i + 1) + record(i);
+    for (unsigned i = 0; i < 60000; ++i) expected += text_of(i);
+    expected += text_of(60000);
+    write_bytes(dir / "in.kel", log_from_text(log));
+    for (const char* args : {"-sort -i in.kel -o out.txt", "-sort 3 -i in.kel -o out.txt"}) {
+        auto r = dir.run(args);
+        EXPECT_EQ(r.out, NO_INI);
+        // Eight megabytes of text: a failure names where it first differs instead of printing both.
+        const std::string got = mask_stamp(read_file(dir / "out.txt"));
+        const std::string want = header_for(args) + expected;
+        const auto differs = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+        EXPECT_TRUE(got == want) << args << ": first difference at byte " << (differs.first - got.begin()) << ": "
+                                 << got.substr(differs.first - got.begin(), 200);
+    }
 }
 
 }  // namespace

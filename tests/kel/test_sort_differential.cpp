@@ -2,6 +2,7 @@
 // the same primitives in the same order, with the same warnings and traces, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdint>
@@ -144,39 +145,66 @@ std::string run_model(const std::vector<uint16_t>& stream, int size, bool debug)
     return model.text;
 }
 
-std::string run_buffer(const std::vector<uint16_t>& stream, int size, bool debug, bool copy_out) {
+// How the primitives go in and come out: copied in and out (put, get); copied in and read where
+// they are stored (put, take); or held where they stand in a window the caller reuses, the way the
+// reader does it (hold_and_take, keep_copies before the window is written again).
+enum class Feed { CopyInAndOut, CopyIn, InPlace };
+
+std::string run_buffer(const std::vector<uint16_t>& stream, int size, bool debug, Feed feed) {
     testing::internal::CaptureStdout();
-    std::vector<std::string> seen;
     auto buffer = std::make_unique<SortBuffer>();
     buffer->init(size, debug ? 1 : 0);
+    // Prints what came out: sequence number, length (0 when a byte differs from what went in, or
+    // the input offset stored with it is not its own) and position in the stream.
+    auto report = [](uint16_t seq, const uint8_t* prim, const uint64_t* offset = nullptr) {
+        const size_t position = prim[0] | prim[1] << 8 | prim[2] << 16;
+        const std::vector<uint8_t> expected = make_prim(position);
+        const bool same = std::equal(expected.begin(), expected.end(), prim) && (!offset || *offset == position * 10);
+        std::printf("<%d:%zu:%zu>\n", seq, same ? expected.size() : 0, position);
+    };
     auto give_out = [&] {
         uint16_t seq = 0;
-        std::vector<uint8_t> prim(2060);
-        size_t length = 0;
-        if (copy_out) {
-            std::fill(prim.begin(), prim.end(), 0xEE);
+        if (feed == Feed::CopyInAndOut) {
+            std::vector<uint8_t> prim(2060, 0xEE);
             if (!buffer->get(prim.data(), &seq)) return false;
-        } else {
-            const uint8_t* p = buffer->take(&seq);
-            if (!p) return false;
-            std::memcpy(prim.data(), p, 3);
+            report(seq, prim.data());
+            return true;
         }
-        size_t position = prim[0] | prim[1] << 8 | prim[2] << 16;
-        std::vector<uint8_t> expected = make_prim(position);
-        length = expected.size();
-        // The copy given back must be the primitive that was stored, every byte of it.
-        if (copy_out && !std::equal(expected.begin(), expected.end(), prim.begin())) length = 0;
-        std::printf("<%d:%zu:%zu>\n", seq, length, position);
-        if (!copy_out) buffer->release_taken();
+        const uint8_t* p = buffer->take(&seq);
+        if (!p) return false;
+        report(seq, p);
+        buffer->release_taken();
         return true;
     };
+    // The window of the in-place feed: a little over two of the largest primitives, so that records
+    // held in it are copied out again and again; scribbled over each time it starts again.
+    std::vector<uint8_t> window(5000);
+    size_t window_used = 0;
     for (size_t i = 0; i < stream.size(); ++i) {
         std::vector<uint8_t> prim = make_prim(i);
-        buffer->put(prim.data(), stream[i], static_cast<uint16_t>(prim.size()));
-        if (buffer->is_full()) give_out();
+        const auto length = static_cast<uint16_t>(prim.size());
+        if (feed != Feed::InPlace) {
+            buffer->put(prim.data(), stream[i], length);
+            if (buffer->is_full()) give_out();
+            continue;
+        }
+        if (window.size() - window_used < prim.size()) {
+            EXPECT_EQ(buffer->keep_copies(), 1);
+            std::fill(window.begin(), window.end(), 0xEE);
+            window_used = 0;
+        }
+        uint8_t* in_place = window.data() + window_used;
+        std::copy(prim.begin(), prim.end(), in_place);
+        window_used += prim.size();
+        uint16_t seq = 0;
+        uint64_t offset = 0;
+        if (const uint8_t* p = buffer->hold_and_take(in_place, stream[i], length, i * 10, &seq, &offset)) {
+            report(seq, p, &offset);
+        }
     }
     while (!buffer->is_empty() && give_out()) {
     }
+    buffer->release_taken();
     std::fflush(stdout);
     std::string text = testing::internal::GetCapturedStdout();
     EXPECT_EQ(buffer->copies_held(), 0);
@@ -221,6 +249,16 @@ std::vector<uint16_t> make_stream(Shape shape, size_t length, uint32_t seed) {
     return stream;
 }
 
+// Long texts: a failure shows where they part instead of a line diff of thousands of lines.
+testing::AssertionResult same_text(const std::string& got, const std::string& expected) {
+    if (got == expected) return testing::AssertionSuccess();
+    const auto at = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end()).first - got.begin();
+    const auto line_start = got.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = line_start == std::string::npos ? 0 : line_start + 1;
+    return testing::AssertionFailure() << "texts part at byte " << at << "\n  got:      " << got.substr(from, 120)
+                                       << "\n  expected: " << expected.substr(from, 120);
+}
+
 class SortDifferential : public testing::TestWithParam<StreamCase> {};
 
 TEST_P(SortDifferential, SameOutputAsTheModel) {
@@ -229,8 +267,11 @@ TEST_P(SortDifferential, SameOutputAsTheModel) {
     for (uint32_t seed = 1; seed <= seeds; ++seed) {
         std::vector<uint16_t> stream = make_stream(c.shape, c.length, seed);
         std::string expected = run_model(stream, c.size, c.debug);
-        ASSERT_EQ(run_buffer(stream, c.size, c.debug, true), expected) << "seed " << seed;
-        ASSERT_EQ(run_buffer(stream, c.size, c.debug, false), expected) << "seed " << seed << " without copying";
+        ASSERT_TRUE(same_text(run_buffer(stream, c.size, c.debug, Feed::CopyInAndOut), expected)) << "seed " << seed;
+        ASSERT_TRUE(same_text(run_buffer(stream, c.size, c.debug, Feed::CopyIn), expected))
+            << "seed " << seed << ", read where stored";
+        ASSERT_TRUE(same_text(run_buffer(stream, c.size, c.debug, Feed::InPlace), expected))
+            << "seed " << seed << ", held in place";
     }
 }
 
