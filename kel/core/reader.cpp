@@ -17,9 +17,10 @@ namespace {
 
 constexpr size_t READ_SIZE = 32768;
 // Records being sorted stay where they were read: the sort buffer holds them in place. The input
-// window then takes many reads before it starts again at its front, and only then are the records
-// still held copied out: a few hundred per window instead of every record.
-constexpr size_t SORT_WINDOW_SIZE = 32 * READ_SIZE;
+// window then takes eight reads before it starts again at its front, and only then are the records
+// still held copied out: at most one look-ahead (512) per window instead of every record. A window
+// of 256 KB stays in the cache.
+constexpr size_t SORT_WINDOW_SIZE = 8 * READ_SIZE;
 constexpr size_t RECORD_OVERHEAD = 18;  // sync word, sequence number, primitive header
 
 void report_skipped(Session& s) {
