@@ -10,7 +10,7 @@
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
 #   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
 #   -s, -l    sizes of the two logs of each mix (K, M or G suffix; default 64M and 1G)
-#   -n RUNS   rounds, each running every command once; the fastest time is reported (default 5)
+#   -n RUNS   rounds, each running every command once; the fastest time is reported (default 7)
 #   -b DIR    build directory of the Release build (default build-bench in the repository)
 #   -seed N   generator seed (default 1)
 #   -m MIXES  the mixes, separated by commas (default large,small)
@@ -22,7 +22,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir=/tmp/kel-bench
 small=64M
 large=1G
-runs=5
+runs=7
 build="$repo/build-bench"
 seed=1
 mixes=large,small
