@@ -29,33 +29,21 @@ public:
         return store(prim, seq_num, length, offset, false);
     }
     // What the reader does per record: holds it in place and, once the buffer is full, gives out the
-    // lowest (as take does; nullptr while the buffer fills). seq_out and offset_out must not be null.
+    // lowest (as take does; nullptr while the buffer fills).
     const uint8_t* hold_and_take(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset,
                                  uint16_t* seq_out, uint64_t* offset_out) {
         const int index = taken_slot_;
-        if (index < 0 || count_ != size_ - 1 || debug_ || length > MAX_PRIM_SIZE) {
-            if (!hold(prim, seq_num, length, offset) || !is_full()) return nullptr;
-            return take(seq_out, offset_out);
-        }
-        // Once the buffer has filled, the record goes into the slot given out last, the only one
-        // free, and the lowest comes out at once: the count stays.
-        slots_[index] = Slot{prim, offset, seq_num, length, true};
-        const bool after_wrap = seq_num < last_seq_num_retrieved_;
-        queues_[unwrapped_queue_ ^ (after_wrap ? 1 : 0)].push(slot_key(seq_num, index));
-        if (queues_[unwrapped_queue_].empty()) {  // the counter wrapped: take says so
+        if (index >= 0 && count_ == size_ - 1 && !debug_ && length <= MAX_PRIM_SIZE) {
+            // Once the buffer has filled, the record goes into the slot given out last, the only one
+            // free, and the buffer is full again.
+            slots_[index] = Slot{prim, offset, seq_num, length, true};
+            enqueue(seq_num, index);
             ++count_;
             taken_slot_ = -1;
-            return take(seq_out, offset_out);
+        } else if (!hold(prim, seq_num, length, offset) || !is_full()) {
+            return nullptr;
         }
-        const int out = key_index(queues_[unwrapped_queue_].pop());
-        const uint16_t seq = slots_[out].seq_num;
-        if (seq == last_seq_num_retrieved_) write_duplicate_warning(seq);
-        last_seq_num_retrieved_ = seq;
-        first_get_request_ = 0;
-        taken_slot_ = out;
-        *seq_out = seq;
-        *offset_out = slots_[out].offset;
-        return slots_[out].data;
+        return take(seq_out, offset_out);
     }
     // Copies every primitive held in place into the buffer's own store: called before that memory is
     // reused. Returns 0 when the store could not be allocated: what is held must be given out first.
@@ -163,6 +151,9 @@ private:
         slots_[index] = Slot{prim, offset, seq_num, length, true};
         // Once the buffer has filled, the slot the last get freed is the only one free.
         lowest_free_ = ++count_ == size_ ? MAX_SORT_BUFFER_SIZE : first_free_after(index);
+        enqueue(seq_num, index);
+    }
+    void enqueue(uint16_t seq_num, int index) {
         // A number below the last one given out belongs after the counter's wrap.
         queues_[unwrapped_queue_ ^ (seq_num < last_seq_num_retrieved_ ? 1 : 0)].push(slot_key(seq_num, index));
     }
@@ -195,5 +186,5 @@ private:
     int taken_slot_ = -1;  // given out by take, freed by release_taken
     std::array<SlotQueue, 2> queues_{};
     int unwrapped_queue_ = 0;  // this round of the counter; the other queue holds the slots after the wrap
-    int lowest_free_ = 0;      // MAX_SORT_BUFFER_SIZE when the buffer is full
+    int lowest_free_ = 0;      // MAX_SORT_BUFFER_SIZE when no slot is free
 };
