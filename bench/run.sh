@@ -10,7 +10,8 @@
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
 #   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
 #   -s, -l    sizes of the two logs of each mix (K, M or G suffix; default 64M and 1G)
-#   -n RUNS   rounds, each running every command once; the fastest time is reported (default 7)
+#   -n RUNS   rounds, each running every command once, on the large log, three times as many on the
+#             small one; the fastest time is reported (default 7)
 #   -b DIR    build directory of the Release build (default build-bench in the repository)
 #   -seed N   generator seed (default 1)
 #   -m MIXES  the mixes, separated by commas (default large,small)
@@ -105,7 +106,8 @@ echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" d
 echo "kel: $kel"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo "load before: $(uptime | sed 's/.*load average: //')"
-echo "runs per command: $runs, taking turns (fastest time), peak RSS: the largest of the runs"
+echo "rounds: $runs on the large logs, $((3 * runs)) on the small ones, each running every command once"
+echo "reported: the fastest time, the largest peak RSS, the least CPU time of each command"
 echo
 
 declare -A secs rss cpus round sort_against
@@ -128,7 +130,11 @@ for mix in "${mix_list[@]}"; do
     key="$mix,$size"
     for cmd in "${commands[@]}"; do secs[$key,$cmd]=; rss[$key,$cmd]=0; cpus[$key,$cmd]=; done
     sort_ratios=()
-    for ((i = 0; i < runs; i++)); do
+    # The small log's runs are short, and a short run is moved more by the machine: three times the
+    # rounds.
+    rounds=$runs
+    if [ "$size" = "$small" ]; then rounds=$((3 * runs)); fi
+    for ((i = 0; i < rounds; i++)); do
       for cmd in "${run_order[@]}"; do
         set_command "$cmd" "$log"
         read -r s kb cpu < <(time_once "${cmdline[@]}")
