@@ -108,6 +108,19 @@ inline std::string decoder_lines(const std::string& text) {
     return second == std::string::npos ? "" : text.substr(second + 1);
 }
 
+// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as
+// given; "<filtered>" when the primitive is filtered out.
+inline std::string decoder_lines_with_header(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body,
+                                             uint8_t qid = 0, uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
+    fresh_session().opt.ism_mode = ism;
+    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
+    prim[6] = qid;
+    prim[7] = fid;
+    prim[8] = ev;
+    const std::string text = decode_prim(prim);
+    return text.empty() ? "<filtered>" : decoder_lines(text);
+}
+
 // Bytes from a hex string: "01 02 0A0B".
 inline std::vector<uint8_t> hex(const std::string& text) {
     std::vector<uint8_t> out;

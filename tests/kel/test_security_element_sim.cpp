@@ -491,22 +491,7 @@ const uint8_t TRC = interface_id("TRC_INTER");
 const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
 const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
 const uint8_t UART_ATC = interface_id("UART_ATC_INTER");
-const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
 const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
-const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
-const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
-
-// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
-std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
-                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
-    fresh_session().opt.ism_mode = ism;
-    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
-    prim[6] = qid;
-    prim[7] = fid;
-    prim[8] = ev;
-    const std::string text = decode_prim(prim);
-    return text.empty() ? "<filtered>" : decoder_lines(text);
-}
 
 struct Case {
     const char* name;
@@ -524,7 +509,7 @@ class SeemSimTrcLines : public testing::TestWithParam<Case> {};
 
 TEST_P(SeemSimTrcLines, PrintsTheLines) {
     const auto& c = GetParam();
-    EXPECT_EQ(lines_of(c.interface_id, c.prim_id, hex(c.body), c.qid, c.fid, c.ev, c.ism), c.lines);
+    EXPECT_EQ(decoder_lines_with_header(c.interface_id, c.prim_id, hex(c.body), c.qid, c.fid, c.ev, c.ism), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

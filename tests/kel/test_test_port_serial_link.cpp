@@ -613,9 +613,6 @@ TEST(TestPortSerialShortRecords, MissingBytesReadAsZero) {
 
 namespace opcode_tables {
 
-const uint8_t SEEM = interface_id("SEEM_INTER");
-const uint8_t SEEM_EEP = interface_id("SEEM_EEP_INTER");
-const uint8_t SIM = interface_id("SIM_INTER");
 const uint8_t TRC = interface_id("TRC_INTER");
 const uint8_t TRC_TPI = interface_id("TRC_TPI_INTER");
 const uint8_t ATC_UART = interface_id("ATC_UART_INTER");
@@ -624,18 +621,6 @@ const uint8_t TRCIF_TRCTM = interface_id("TRCIF_TRCTM_INTER");
 const uint8_t TRCTM_TRCIF = interface_id("TRCTM_TRCIF_INTER");
 const uint8_t TPI_DPL = interface_id("TPI_DPL_INTER");
 const uint8_t DPL_TPI = interface_id("DPL_TPI_INTER");
-
-// The decoder lines of one primitive with header bytes 6-8 (queue, function, event) and -ism set as given.
-std::string lines_of(uint8_t interface_id, uint8_t prim_id, const std::vector<uint8_t>& body, uint8_t qid = 0,
-                     uint8_t fid = 0, uint8_t ev = 0, bool ism = false) {
-    fresh_session().opt.ism_mode = ism;
-    std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
-    prim[6] = qid;
-    prim[7] = fid;
-    prim[8] = ev;
-    const std::string text = decode_prim(prim);
-    return text.empty() ? "<filtered>" : decoder_lines(text);
-}
 
 // ---- Opcode mnemonics of both directions, every opcode ----------------------------------------
 
@@ -693,7 +678,8 @@ TEST_P(OpcodeTables, EveryOpcodeByName) {
         std::string want = expected;
         // The receive side adds the (empty) key text of a KEYS message.
         if (d.receive_side && code == 154) want += "    Keys = \n";
-        EXPECT_EQ(lines_of(d.interface_id, 0, {static_cast<uint8_t>(code)}), want) << "opcode " << code;
+        EXPECT_EQ(decoder_lines_with_header(d.interface_id, 0, {static_cast<uint8_t>(code)}), want)
+            << "opcode " << code;
     }
 }
 
