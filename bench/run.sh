@@ -92,6 +92,9 @@ time_once() {
   tail -n 1 "$work/rss" | awk -v ns=$((t1 - t0)) '{ printf "%.3f %d %.2f\n", ns / 1e9, $1, $2 + $3 }'
 }
 
+# lower A B: the lower of two numbers; A when B is empty.
+lower() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 < b + 0) ? a : b }'; }
+
 # set_command NAME LOG: the command line of one of the timed commands in the array `cmdline`.
 set_command() {
   case "$1" in
@@ -138,12 +141,8 @@ for mix in "${mix_list[@]}"; do
       for cmd in "${run_order[@]}"; do
         set_command "$cmd" "$log"
         read -r s kb cpu < <(time_once "${cmdline[@]}")
-        if [ -z "${secs[$key,$cmd]}" ] || awk -v a="$s" -v b="${secs[$key,$cmd]}" 'BEGIN { exit !(a < b) }'; then
-          secs[$key,$cmd]=$s
-        fi
-        if [ -z "${cpus[$key,$cmd]}" ] || awk -v a="$cpu" -v b="${cpus[$key,$cmd]}" 'BEGIN { exit !(a < b) }'; then
-          cpus[$key,$cmd]=$cpu
-        fi
+        secs[$key,$cmd]=$(lower "$s" "${secs[$key,$cmd]}")
+        cpus[$key,$cmd]=$(lower "$cpu" "${cpus[$key,$cmd]}")
         if [ "$kb" -gt "${rss[$key,$cmd]}" ]; then rss[$key,$cmd]=$kb; fi
         round[$cmd]=$s
       done
