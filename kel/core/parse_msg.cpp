@@ -424,16 +424,20 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
         std::printf("Begin parsing message: %s\n", text);
         std::fflush(stdout);
     }
-    if (s.run.hooks.record) {
+    const ReportHooks& hooks = s.run.hooks;
+    RecordSeen seen{};
+    if (hooks.record || hooks.record_decoded) {
         const unsigned interface_id = prim[0], prim_id = prim[1];
         const bool known_interface = interface_id < static_cast<unsigned>(INTERFACE_END_ROW);
         const bool known_prim =
             known_interface && prim_id < static_cast<unsigned>(prim_count(static_cast<int>(interface_id)));
-        s.run.hooks.record(s.run.hooks.user,
-                           RecordSeen{offset, seq_num, prim[0], prim[1], static_cast<uint16_t>(size), known_interface,
-                                      known_prim});
+        seen = RecordSeen{offset, seq_num, prim[0], prim[1], static_cast<uint16_t>(size), known_interface, known_prim};
+        if (hooks.record) hooks.record(hooks.user, seen);
     }
-    if (parse_message(s, prim) == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
+    const int shown = parse_message(s, prim);
+    if (shown == 1 && hooks.record_decoded)
+        hooks.record_decoded(hooks.user, RecordDecoded{seen, prim, std::string_view(s.text.text, s.text.len)});
+    if (shown == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
         // "   Allocation Sequence Number: %d\n\n", put together by hand behind the text (which keeps
         // room for it), so the record goes out in one write. kel has one thread: no stream locking.
         char* const line = s.text.text + s.text.len;

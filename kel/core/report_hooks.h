@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // One record as the reader found it, before its primitive is decoded.
 struct RecordSeen {
@@ -14,6 +15,14 @@ struct RecordSeen {
     uint16_t size;         // body size from the header
     bool known_interface;  // the catalogue has a row for the interface
     bool known_prim;       // ... and a name for the primitive
+};
+
+// One record after its primitive was decoded: only records the filter lets through, in output order
+// (after the sort buffer), once its text is complete.
+struct RecordDecoded {
+    RecordSeen seen;
+    const uint8_t* prim;    // the 12-byte primitive header with `seen.size` body bytes behind it
+    std::string_view text;  // the record's text: header line, dump and decoder lines (no sequence line)
 };
 
 // One battery-log row: a battery update, or a new accumulated charge (then only the voltages, acr
@@ -52,6 +61,7 @@ struct LinkQualitySample {
 struct ReportHooks {
     void* user = nullptr;
     void (*record)(void* user, const RecordSeen& rec) = nullptr;
+    void (*record_decoded)(void* user, const RecordDecoded& rec) = nullptr;
     void (*skipped)(void* user, uint64_t offset, size_t bytes) = nullptr;  // bytes not forming a record
     void (*battery)(void* user, const BatterySample& sample) = nullptr;
     void (*battery_identity)(void* user, const char* line) = nullptr;    // the serial-number line

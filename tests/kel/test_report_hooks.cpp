@@ -27,6 +27,7 @@ void append(std::vector<uint8_t>& log, const std::vector<uint8_t>& more) { log.i
 // Everything the hooks were handed, in order.
 struct Collected {
     std::vector<RecordSeen> records;
+    std::vector<std::pair<uint16_t, std::string>> decoded;  // sequence number and text
     std::vector<std::pair<uint64_t, size_t>> skipped;
     std::vector<BatterySample> battery;
     std::vector<std::string> identities;
@@ -39,6 +40,9 @@ ReportHooks collecting(Collected& c) {
     ReportHooks h;
     h.user = &c;
     h.record = [](void* u, const RecordSeen& r) { static_cast<Collected*>(u)->records.push_back(r); };
+    h.record_decoded = [](void* u, const RecordDecoded& r) {
+        static_cast<Collected*>(u)->decoded.emplace_back(r.seen.seq_num, std::string(r.text));
+    };
     h.skipped = [](void* u, uint64_t at, size_t n) { static_cast<Collected*>(u)->skipped.emplace_back(at, n); };
     h.battery = [](void* u, const BatterySample& b) { static_cast<Collected*>(u)->battery.push_back(b); };
     h.battery_identity = [](void* u, const char* line) { static_cast<Collected*>(u)->identities.emplace_back(line); };
@@ -214,6 +218,37 @@ TEST(RunApi, CallersFilter) {
     EXPECT_EQ(std::ftell(f), 0);
     std::fclose(f);
     EXPECT_EQ(c.records.size(), 1u);
+}
+
+// "Record decoded" comes for each record that is printed, in output order, with the text written for it
+// (the sequence-number line follows it in the output).
+TEST(RunApi, DecodedRecordsCarryTheirPrintedText) {
+    const std::vector<uint8_t> log = sample_log();
+    Options options;
+    options.sort = true;
+    options.sort_size = 512;
+    Filter filter;
+    filter.set_interface(L1I_L1T, false);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Collected c;
+    testing::internal::CaptureStdout();  // the sort buffer's own messages
+    kel_run_bytes(options, collecting(c), log.data(), log.size(), f, &filter);
+    testing::internal::GetCapturedStdout();
+    std::string printed(static_cast<size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    ASSERT_EQ(std::fread(printed.data(), 1, printed.size(), f), printed.size());
+    std::fclose(f);
+    EXPECT_EQ(c.records.size(), 6u);
+    ASSERT_EQ(c.decoded.size(), 3u);
+    std::string joined;
+    const uint16_t seqs[] = {2, 4, 6};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.decoded[i].first, seqs[i]) << i;
+        EXPECT_FALSE(c.decoded[i].second.empty()) << i;
+        joined += c.decoded[i].second + "   Allocation Sequence Number: " + std::to_string(seqs[i]) + "\n\n";
+    }
+    EXPECT_EQ(joined, printed);
 }
 
 }  // namespace
