@@ -3,6 +3,7 @@
 #include "pcap.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "record.h"
 
@@ -14,7 +15,7 @@ constexpr uint32_t BLOCK_ENHANCED_PACKET = 0x00000006;
 constexpr uint32_t BYTE_ORDER_MAGIC = 0x1A2B3C4D;
 constexpr uint16_t OPTION_END = 0, OPTION_COMMENT = 1, SHB_USER_APPLICATION = 4;
 // Exported-PDU tags (big-endian type and length, value padded to four bytes).
-constexpr uint16_t TAG_END = 0, TAG_DISSECTOR_NAME = 12, TAG_P2P_DIRECTION = 35;
+constexpr uint16_t TAG_END = 0, TAG_DISSECTOR_NAME = 12, TAG_PROTOCOL_COLUMN = 33, TAG_P2P_DIRECTION = 35;
 constexpr uint32_t P2P_SENT = 0, P2P_RECEIVED = 1;
 // Offset of the time stamp's high word in an enhanced packet block.
 constexpr size_t STAMP_OFFSET = 12;
@@ -63,10 +64,13 @@ void end_block(std::vector<uint8_t>& b) {
     put_le32(b, total);
 }
 
+void put_text_tag(std::vector<uint8_t>& b, uint16_t tag, std::string_view text) {
+    put_be16(b, tag);
+    put_be16(b, static_cast<uint16_t>(padded(text.size())));
+    put_padded(b, text.data(), text.size());
+}
 void put_dissector_tag(std::vector<uint8_t>& b, std::string_view dissector) {
-    put_be16(b, TAG_DISSECTOR_NAME);
-    put_be16(b, static_cast<uint16_t>(padded(dissector.size())));
-    put_padded(b, dissector.data(), dissector.size());
+    put_text_tag(b, TAG_DISSECTOR_NAME, dissector);
 }
 void put_direction_tag(std::vector<uint8_t>& b, uint16_t direction) {
     put_be16(b, TAG_P2P_DIRECTION);
@@ -213,6 +217,8 @@ void pcap_record(PcapWriter& w, const RecordDecoded& rec) {
         start_packet(w);
         if (pcap_standard_layer3(c.discriminator)) {
             put_dissector_tag(w.block, PCAP_LAYER3_DISSECTOR);
+            // The layer-3 dissector names itself only in the Info column.
+            put_text_tag(w.block, TAG_PROTOCOL_COLUMN, PCAP_LAYER3_PROTOCOL);
             put_direction_tag(w.block, c.direction);
             put_end_tag(w.block);
             finish_packet(w, {{bytes, c.size}}, name);

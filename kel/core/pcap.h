@@ -26,6 +26,7 @@ constexpr size_t PCAP_HOLD_LIMIT = 8u << 20;
 constexpr std::string_view PCAP_RECORD_DISSECTOR = "kel";
 constexpr std::string_view PCAP_HANDSET_MESSAGE_DISSECTOR = "kel_air";
 constexpr std::string_view PCAP_LAYER3_DISSECTOR = "gsm_a_dtap";
+constexpr std::string_view PCAP_LAYER3_PROTOCOL = "GSM DTAP";  // its Protocol column
 bool pcap_standard_layer3(uint8_t discriminator);
 
 struct PcapWriter {
