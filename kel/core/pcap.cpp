@@ -7,6 +7,10 @@
 
 #include "record.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr uint32_t BLOCK_SECTION_HEADER = 0x0A0D0D0A;
@@ -17,146 +21,189 @@ constexpr uint16_t OPTION_END = 0, OPTION_COMMENT = 1, SHB_USER_APPLICATION = 4;
 // Exported-PDU tags (big-endian type and length, value padded to four bytes).
 constexpr uint16_t TAG_END = 0, TAG_DISSECTOR_NAME = 12, TAG_PROTOCOL_COLUMN = 33, TAG_P2P_DIRECTION = 35;
 constexpr uint32_t P2P_SENT = 0, P2P_RECEIVED = 1;
-// Offset of the time stamp's high word in an enhanced packet block.
-constexpr size_t STAMP_OFFSET = 12;
+// Offsets in an enhanced packet block: time stamp (high word first), the two lengths, the data.
+constexpr size_t STAMP_OFFSET = 12, LENGTHS_OFFSET = 20, PACKET_DATA_OFFSET = 28;
+// The largest comment an option holds (its length is 16 bits), kept a multiple of four.
+constexpr size_t MAX_COMMENT = 0xFFFC;
+// Room for the largest block: header, tags, a record or a named message, the comment, the trailer.
+constexpr size_t MAX_BLOCK = PACKET_DATA_OFFSET + 64 + 2 + PRIM_HEADER_SIZE + MAX_BODY_SIZE + 256 + 4 + 4 +
+                             MAX_COMMENT + 4 + 4;
 
 size_t padded(size_t n) { return (n + 3) & ~size_t{3}; }
 
-// Appends n bytes, zero-filled up to the next multiple of four.
-void put_padded(std::vector<uint8_t>& b, const void* data, size_t n) {
-    const size_t at = b.size();
-    b.resize(at + padded(n), 0);
-    if (n) std::memcpy(b.data() + at, data, n);
+// Writes into a block buffer that was sized for the largest block.
+struct Cursor {
+    uint8_t* start;
+    uint8_t* p;
+
+    size_t size() const { return static_cast<size_t>(p - start); }
+    void le16(uint16_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+        p += 2;
+    }
+    void le32(uint32_t v) {
+        le16(static_cast<uint16_t>(v));
+        le16(static_cast<uint16_t>(v >> 16));
+    }
+    void be16(uint16_t v) {
+        p[0] = static_cast<uint8_t>(v >> 8);
+        p[1] = static_cast<uint8_t>(v);
+        p += 2;
+    }
+    void bytes(const void* data, size_t n) {
+        if (n) std::memcpy(p, data, n);
+        p += n;
+    }
+    // Zeros up to the next multiple of four from the block's start (the buffer has room for them).
+    void pad() {
+        std::memset(p, 0, 3);
+        p = start + padded(size());
+    }
+    // A block option: code and length little-endian like the block, value padded.
+    void option(uint16_t code, const void* value, size_t n) {
+        le16(code);
+        le16(static_cast<uint16_t>(n));
+        bytes(value, n);
+        pad();
+    }
+    void text_tag(uint16_t tag, std::string_view text) {
+        be16(tag);
+        be16(static_cast<uint16_t>(padded(text.size())));
+        bytes(text.data(), text.size());
+        pad();
+    }
+    void direction_tag(uint16_t direction) {
+        be16(TAG_P2P_DIRECTION);
+        be16(4);
+        const uint32_t dir = direction == 0 ? P2P_SENT : P2P_RECEIVED;
+        be16(static_cast<uint16_t>(dir >> 16));
+        be16(static_cast<uint16_t>(dir));
+    }
+    void end_tag() {
+        be16(TAG_END);
+        be16(0);
+    }
+};
+
+void set_le32(uint8_t* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-void put_le16(std::vector<uint8_t>& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
+// Blocks are built in place behind what w.out already holds, which goes to the file in large writes.
+Cursor start_block(PcapWriter& w, uint32_t type) {
+    if (w.out.size() < PCAP_OUT_BUFFER + MAX_BLOCK) w.out.resize(PCAP_OUT_BUFFER + MAX_BLOCK);
+    Cursor c{w.out.data() + w.out_len, w.out.data() + w.out_len};
+    c.le32(type);
+    c.le32(0);  // length, set by end_block
+    return c;
 }
-void put_le32(std::vector<uint8_t>& b, uint32_t v) {
-    put_le16(b, static_cast<uint16_t>(v));
-    put_le16(b, static_cast<uint16_t>(v >> 16));
-}
-void set_le32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
-void put_be16(std::vector<uint8_t>& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v >> 8));
-    b.push_back(static_cast<uint8_t>(v));
-}
-
-// A block option: code and length little-endian like the block, value padded.
-void put_option(std::vector<uint8_t>& b, uint16_t code, const void* value, size_t n) {
-    put_le16(b, code);
-    put_le16(b, static_cast<uint16_t>(n));
-    put_padded(b, value, n);
+// Sets both length fields; the block is c.size() bytes from w.block's start.
+void end_block(Cursor& c) {
+    const auto total = static_cast<uint32_t>(c.size() + 4);
+    set_le32(c.start + 4, total);
+    c.le32(total);
 }
 
-// Starts a block in b (type and a length patched by end_block).
-void start_block(std::vector<uint8_t>& b, uint32_t type) {
-    b.clear();
-    put_le32(b, type);
-    put_le32(b, 0);
-}
-void end_block(std::vector<uint8_t>& b) {
-    const auto total = static_cast<uint32_t>(b.size() + 4);
-    set_le32(b, 4, total);
-    put_le32(b, total);
-}
-
-void put_text_tag(std::vector<uint8_t>& b, uint16_t tag, std::string_view text) {
-    put_be16(b, tag);
-    put_be16(b, static_cast<uint16_t>(padded(text.size())));
-    put_padded(b, text.data(), text.size());
-}
-void put_dissector_tag(std::vector<uint8_t>& b, std::string_view dissector) {
-    put_text_tag(b, TAG_DISSECTOR_NAME, dissector);
-}
-void put_direction_tag(std::vector<uint8_t>& b, uint16_t direction) {
-    put_be16(b, TAG_P2P_DIRECTION);
-    put_be16(b, 4);
-    const uint32_t dir = direction == 0 ? P2P_SENT : P2P_RECEIVED;
-    put_be16(b, static_cast<uint16_t>(dir >> 16));
-    put_be16(b, static_cast<uint16_t>(dir));
-}
-void put_end_tag(std::vector<uint8_t>& b) {
-    put_be16(b, TAG_END);
-    put_be16(b, 0);
+// Copies the comment: Wireshark wants UTF-8, so bytes of the log that a decoder copied into the text
+// (names read from the body) become '?' when they are not ASCII.
+void copy_comment(uint8_t* dest, const char* text, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time while none has its top bit set.
+    auto copy_ascii_chunk = [&](size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        if (_mm_movemask_epi8(x) != 0) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), x);
+        return true;
+    };
+    while (i + 16 <= n && copy_ascii_chunk(i)) i += 16;
+    // The last few through one more chunk that overlaps the ones before.
+    if (i < n && n >= 16 && i + 16 > n && copy_ascii_chunk(n - 16)) i = n;
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        dest[i] = c < 0x80 ? c : '?';
+    }
 }
 
 uint64_t stamp_of(uint32_t system_time) { return PCAP_HANDSET_EPOCH * 1000000u + system_time * PCAP_FRAME_US; }
 
-void write_bytes(PcapWriter& w, const std::vector<uint8_t>& bytes) {
-    if (bytes.empty() || w.failed) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), w.file) != bytes.size()) w.failed = true;
+void release_held(PcapWriter& w);
+
+void write_bytes(PcapWriter& w, const uint8_t* bytes, size_t n) {
+    if (n == 0 || w.failed) return;
+    if (std::fwrite(bytes, 1, n, w.file) != n) w.failed = true;
+}
+
+void write_out(PcapWriter& w) {
+    write_bytes(w, w.out.data(), w.out_len);
+    w.out_len = 0;
+}
+
+// The block just built at c goes out (in turn with the others) or, while packets wait for the
+// first system time, to the held ones.
+void keep_block(PcapWriter& w, const Cursor& c) {
+    if (w.holding && c.start[0] == BLOCK_ENHANCED_PACKET) {
+        w.held_stamps.push_back(w.held.size() + STAMP_OFFSET);
+        w.held.insert(w.held.end(), c.start, c.p);
+        if (w.held.size() > w.hold_limit) release_held(w);
+        return;
+    }
+    w.out_len += c.size();
+    if (w.out_len >= PCAP_OUT_BUFFER) write_out(w);
 }
 
 // The waiting packets, stamped with the time they now have, go out.
 void release_held(PcapWriter& w) {
     const uint64_t stamp = stamp_of(w.system_time);
     for (size_t at : w.held_stamps) {
-        set_le32(w.held, at, static_cast<uint32_t>(stamp >> 32));
-        set_le32(w.held, at + 4, static_cast<uint32_t>(stamp));
+        set_le32(w.held.data() + at, static_cast<uint32_t>(stamp >> 32));
+        set_le32(w.held.data() + at + 4, static_cast<uint32_t>(stamp));
     }
-    write_bytes(w, w.held);
+    write_out(w);  // what went before them
+    write_bytes(w, w.held.data(), w.held.size());
     w.held.clear();
     w.held_stamps.clear();
     w.holding = false;
 }
 
-// An enhanced packet block: the exported-PDU tags already in w.block's data part, then the payload
-// pieces, then the comment. The time stamp is the last system time seen.
+// An enhanced packet block stamped with the last system time seen; the caller adds the exported-PDU
+// tags, then finish_packet the payload and the comment.
+Cursor start_packet(PcapWriter& w) {
+    Cursor c = start_block(w, BLOCK_ENHANCED_PACKET);
+    c.le32(0);  // interface
+    const uint64_t stamp = stamp_of(w.system_time);
+    c.le32(static_cast<uint32_t>(stamp >> 32));
+    c.le32(static_cast<uint32_t>(stamp));
+    c.le32(0);  // captured and original length, set by finish_packet
+    c.le32(0);
+    return c;
+}
+
 struct Piece {
     const void* data;
     size_t size;
 };
 
-void start_packet(PcapWriter& w) {
-    start_block(w.block, BLOCK_ENHANCED_PACKET);
-    put_le32(w.block, 0);  // interface
-    const uint64_t stamp = stamp_of(w.system_time);
-    put_le32(w.block, static_cast<uint32_t>(stamp >> 32));
-    put_le32(w.block, static_cast<uint32_t>(stamp));
-    put_le32(w.block, 0);  // captured and original length, set by finish_packet
-    put_le32(w.block, 0);
-}
-
-constexpr size_t PACKET_DATA_OFFSET = 28;
-
-void finish_packet(PcapWriter& w, std::initializer_list<Piece> payload, std::string_view comment) {
-    std::vector<uint8_t>& b = w.block;
-    for (const Piece& p : payload) {
-        const size_t at = b.size();
-        b.resize(at + p.size);
-        if (p.size) std::memcpy(b.data() + at, p.data, p.size);
-    }
-    const auto length = static_cast<uint32_t>(b.size() - PACKET_DATA_OFFSET);
-    set_le32(b, 20, length);
-    set_le32(b, 24, length);
-    b.resize(PACKET_DATA_OFFSET + padded(length), 0);
-    // Wireshark wants the comment as UTF-8: bytes of the log that a decoder copied into the text
-    // (names read from the body) are shown as '?' unless they are printable ASCII.
+void finish_packet(PcapWriter& w, Cursor& c, std::initializer_list<Piece> payload, std::string_view comment) {
+    for (const Piece& p : payload) c.bytes(p.data, p.size);
+    const auto length = static_cast<uint32_t>(c.size() - PACKET_DATA_OFFSET);
+    set_le32(c.start + LENGTHS_OFFSET, length);
+    set_le32(c.start + LENGTHS_OFFSET + 4, length);
+    c.pad();
     while (!comment.empty() && comment.back() == '\n') comment.remove_suffix(1);
-    if (comment.size() > 0xFFFC) comment = comment.substr(0, 0xFFFC);
+    if (comment.size() > MAX_COMMENT) comment = comment.substr(0, MAX_COMMENT);
     if (!comment.empty()) {
-        put_le16(b, OPTION_COMMENT);
-        put_le16(b, static_cast<uint16_t>(comment.size()));
-        const size_t at = b.size();
-        b.resize(at + padded(comment.size()), 0);
-        for (size_t i = 0; i < comment.size(); ++i) {
-            const auto c = static_cast<unsigned char>(comment[i]);
-            b[at + i] = (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t' ? c : '?';
-        }
-        put_le32(b, OPTION_END);
+        c.le16(OPTION_COMMENT);
+        c.le16(static_cast<uint16_t>(comment.size()));
+        copy_comment(c.p, comment.data(), comment.size());
+        c.p += comment.size();
+        c.pad();
+        c.le32(OPTION_END);
     }
-    end_block(b);
-    if (w.holding) {
-        w.held_stamps.push_back(w.held.size() + STAMP_OFFSET);
-        w.held.insert(w.held.end(), b.begin(), b.end());
-        if (w.held.size() > w.hold_limit) release_held(w);
-    } else {
-        write_bytes(w, b);
-    }
+    end_block(c);
+    keep_block(w, c);
 }
 
 }  // namespace
@@ -167,25 +214,25 @@ bool pcap_standard_layer3(uint8_t discriminator) {
 
 bool pcap_start(PcapWriter& w, FILE* file) {
     w.file = file;
-    std::vector<uint8_t>& b = w.block;
-    start_block(b, BLOCK_SECTION_HEADER);
-    put_le32(b, BYTE_ORDER_MAGIC);
-    put_le16(b, 1);  // version 1.0
-    put_le16(b, 0);
-    put_le32(b, 0xFFFFFFFF);  // section length not given
-    put_le32(b, 0xFFFFFFFF);
+    Cursor c = start_block(w, BLOCK_SECTION_HEADER);
+    c.le32(BYTE_ORDER_MAGIC);
+    c.le16(1);  // version 1.0
+    c.le16(0);
+    c.le32(0xFFFFFFFF);  // section length not given
+    c.le32(0xFFFFFFFF);
     static constexpr char application[] = "kel";
-    put_option(b, SHB_USER_APPLICATION, application, sizeof application - 1);
-    put_le32(b, OPTION_END);
-    end_block(b);
-    write_bytes(w, b);
+    c.option(SHB_USER_APPLICATION, application, sizeof application - 1);
+    c.le32(OPTION_END);
+    end_block(c);
+    keep_block(w, c);
 
-    start_block(b, BLOCK_INTERFACE);
-    put_le16(b, PCAP_LINKTYPE_EXPORTED_PDU);
-    put_le16(b, 0);
-    put_le32(b, 0);  // no snapshot limit
-    end_block(b);
-    write_bytes(w, b);
+    c = start_block(w, BLOCK_INTERFACE);
+    c.le16(PCAP_LINKTYPE_EXPORTED_PDU);
+    c.le16(0);
+    c.le32(0);  // no snapshot limit
+    end_block(c);
+    keep_block(w, c);
+    write_out(w);
     return !w.failed;
 }
 
@@ -206,29 +253,31 @@ void pcap_system_time(PcapWriter& w, uint32_t system_time) {
 
 void pcap_record(PcapWriter& w, const RecordDecoded& rec) {
     const uint8_t seq[2] = {static_cast<uint8_t>(rec.seen.seq_num), static_cast<uint8_t>(rec.seen.seq_num >> 8)};
-    start_packet(w);
-    put_dissector_tag(w.block, PCAP_RECORD_DISSECTOR);
-    put_end_tag(w.block);
-    finish_packet(w, {{seq, sizeof seq}, {rec.prim, PRIM_HEADER_SIZE + rec.seen.size}}, rec.text);
+    Cursor c = start_packet(w);
+    c.text_tag(TAG_DISSECTOR_NAME, PCAP_RECORD_DISSECTOR);
+    c.end_tag();
+    const size_t body = rec.seen.size < MAX_BODY_SIZE ? rec.seen.size : MAX_BODY_SIZE;  // as the reader takes them
+    finish_packet(w, c, {{seq, sizeof seq}, {rec.prim, PRIM_HEADER_SIZE + body}}, rec.text);
 
-    for (const PcapWriter::Carried& c : w.carried) {
-        const uint8_t* bytes = w.carried_bytes.data() + c.offset;
-        const std::string_view name(c.name);
-        start_packet(w);
-        if (pcap_standard_layer3(c.discriminator)) {
-            put_dissector_tag(w.block, PCAP_LAYER3_DISSECTOR);
+    for (const PcapWriter::Carried& m : w.carried) {
+        const uint8_t* bytes = w.carried_bytes.data() + m.offset;
+        const size_t size = m.size < PRIM_HEADER_SIZE + MAX_BODY_SIZE ? m.size : PRIM_HEADER_SIZE + MAX_BODY_SIZE;
+        const std::string_view name(m.name);
+        c = start_packet(w);
+        if (pcap_standard_layer3(m.discriminator)) {
+            c.text_tag(TAG_DISSECTOR_NAME, PCAP_LAYER3_DISSECTOR);
             // The layer-3 dissector names itself only in the Info column.
-            put_text_tag(w.block, TAG_PROTOCOL_COLUMN, PCAP_LAYER3_PROTOCOL);
-            put_direction_tag(w.block, c.direction);
-            put_end_tag(w.block);
-            finish_packet(w, {{bytes, c.size}}, name);
+            c.text_tag(TAG_PROTOCOL_COLUMN, PCAP_LAYER3_PROTOCOL);
+            c.direction_tag(m.direction);
+            c.end_tag();
+            finish_packet(w, c, {{bytes, size}}, name);
         } else {
             // kel's own dissector gets kel's name of the message in front of it.
-            put_dissector_tag(w.block, PCAP_HANDSET_MESSAGE_DISSECTOR);
-            put_direction_tag(w.block, c.direction);
-            put_end_tag(w.block);
+            c.text_tag(TAG_DISSECTOR_NAME, PCAP_HANDSET_MESSAGE_DISSECTOR);
+            c.direction_tag(m.direction);
+            c.end_tag();
             const uint8_t name_size = static_cast<uint8_t>(name.size() < 255 ? name.size() : 255);
-            finish_packet(w, {{&name_size, 1}, {name.data(), name_size}, {bytes, c.size}}, name);
+            finish_packet(w, c, {{&name_size, 1}, {name.data(), name_size}, {bytes, size}}, name);
         }
     }
     w.carried.clear();
@@ -237,6 +286,7 @@ void pcap_record(PcapWriter& w, const RecordDecoded& rec) {
 
 bool pcap_finish(PcapWriter& w) {
     if (w.holding) release_held(w);
+    write_out(w);
     if (!w.failed && std::fflush(w.file) != 0) w.failed = true;
     if (!w.failed && std::ferror(w.file)) w.failed = true;
     return !w.failed;

@@ -20,6 +20,8 @@ constexpr uint64_t PCAP_FRAME_US = 90000;
 // Packets before the log's first system time wait in memory for it, up to this many bytes; past
 // that they go out stamped with system time 0, and so do later ones until a time is seen.
 constexpr size_t PCAP_HOLD_LIMIT = 8u << 20;
+// Blocks go to the file in writes of about this size.
+constexpr size_t PCAP_OUT_BUFFER = 256u << 10;
 
 // The dissector names the packets carry. Discriminators of the standard layer-3 protocols (call
 // control, mobility, text messages, supplementary services) go to Wireshark's own dissector.
@@ -36,7 +38,8 @@ struct PcapWriter {
     bool holding = true;  // packets wait for the first system time
     uint32_t system_time = 0;
     bool failed = false;  // a write to the file failed
-    std::vector<uint8_t> block;        // the block being built
+    std::vector<uint8_t> out;          // blocks on their way to the file, built in place
+    size_t out_len = 0;
     std::vector<uint8_t> held;         // blocks waiting for the first system time
     std::vector<size_t> held_stamps;   // where their time stamps stand in `held`
     // Messages the record being decoded carries; they follow its packet.

@@ -248,15 +248,30 @@ TEST(PcapWriter, WithoutTimeTheWaitIsBoundedAndPacketsTakeTheEpoch) {
     }
 }
 
-TEST(PcapWriter, CommentBytesThatAreNotPrintableAscii) {
-    Capture c;
-    pcap_system_time(c.w, 0);
-    pcap_record(c.w, decoded(1, std::string_view("a\xE9\x01\tb\n\n", 7)));
-    const std::vector<Block> blocks = blocks_of(c.bytes());
-    ASSERT_EQ(blocks.size(), 3u);
-    const Bytes& b = blocks[2].bytes;
-    const size_t option = 28 + 32;
-    EXPECT_EQ(Bytes(b.begin() + option, b.begin() + option + 12), (Bytes{1, 0, 5, 0, 'a', '?', '?', '\t', 'b', 0, 0, 0}));
+// A comment is UTF-8: a byte above 0x7F (a name read from the log) is shown as '?', in the first
+// sixteen bytes, in the middle and among the last ones; the line ends at the end are left out.
+TEST(PcapWriter, CommentBytesThatAreNotAscii) {
+    const std::string text = std::string("a\xE9\x01\tb") + std::string(20, 'x') + "\xFF" + std::string(20, 'y') +
+                             "\x80z\n\n";
+    std::string want = text.substr(0, text.size() - 2);
+    for (char& ch : want)
+        if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
+    for (size_t keep : {size_t{5}, size_t{16}, text.size()}) {
+        SCOPED_TRACE(keep);
+        const std::string_view piece(text.data(), keep);
+        Capture c;
+        pcap_system_time(c.w, 0);
+        pcap_record(c.w, decoded(1, piece));
+        const std::vector<Block> blocks = blocks_of(c.bytes());
+        ASSERT_EQ(blocks.size(), 3u);
+        const Bytes& b = blocks[2].bytes;
+        const size_t option = 28 + 32;
+        const size_t shown = keep == text.size() ? want.size() : keep;
+        EXPECT_EQ(b[option], 1);
+        EXPECT_EQ(b[option + 2] | b[option + 3] << 8, static_cast<int>(shown));
+        EXPECT_EQ(std::string(b.begin() + option + 4, b.begin() + option + 4 + static_cast<ptrdiff_t>(shown)),
+                  want.substr(0, shown));
+    }
 }
 
 }  // namespace
