@@ -146,6 +146,12 @@ unwritable)
     expect "status (-3)" 253 "$status"
     expect "message" "Error opening output file: missing/dir/x.pcapng" "$(cat stdout.txt)"
     expect "text written" 0 "$(wc -c <out.txt)"
+    # A capture that opens but cannot be written (a full disk): the text is complete, the end says so.
+    status=0
+    "$kel" -i sample.kel -o out.txt -pcap /dev/full >stdout.txt 2>stderr.txt || status=$?
+    expect "status of a failed write (-3)" 253 "$status"
+    expect "its message" "Error writing output file: /dev/full" "$(cat stderr.txt)"
+    expect "the text's last line" "   Allocation Sequence Number: 123" "$(tail -n 2 out.txt | head -n 1)"
     ;;
 *)
     fail "no such case"
