@@ -74,7 +74,7 @@ local HEADER = 14  -- sequence number and primitive header
 function kel.dissector(tvb, pinfo, tree)
   pinfo.cols.protocol = "kel"
   local length = tvb:len()
-  local t = tree:add(kel, tvb())
+  local t = tree:add(kel, tvb(0, length))
   if length < HEADER then
     t:add_proto_expert_info(short_record)
     pinfo.cols.info = "record cut short"
@@ -120,7 +120,7 @@ air.fields = a
 function air.dissector(tvb, pinfo, tree)
   pinfo.cols.protocol = "kel"
   local length = tvb:len()
-  local t = tree:add(air, tvb())
+  local t = tree:add(air, tvb(0, length))
   if length < 1 then return length end
   local name_length = math.min(tvb(0, 1):uint(), length - 1)
   local name = name_length > 0 and tvb(1, name_length):string() or ""
