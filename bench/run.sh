@@ -135,7 +135,7 @@ for mix in "${mix_list[@]}"; do
     mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
     cat "$log" >/dev/null   # into the page cache: every command reads it from memory
     printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
-    printf '  %-32s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
+    printf '  %-40s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
     # Every command runs `runs` times, the commands taking turns, so that a slow spell of a shared
     # machine falls on all of them. Reported: the fastest wall time (the run the machine disturbed
     # least), the largest peak RSS and the least CPU time, which a busy machine disturbs less than
@@ -174,7 +174,7 @@ for mix in "${mix_list[@]}"; do
       if [ "$cmd" = xxd ]; then ratio=-; label="xxd $label"; else label="kel $label"; fi
       awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="${rss[$key,$cmd]}" \
         -v cpu="${cpus[$key,$cmd]}" \
-        'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
+        'BEGIN { printf "  %-40s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
     done
     echo "  kel -sort against kel, round by round: median $sort_median (lowest $sort_low, highest $sort_high)"
     echo "  kel -pcap against kel, round by round: median $pcap_median (lowest $pcap_low, highest $pcap_high)"
