@@ -211,6 +211,20 @@ TEST(PcapWriter, CarriedMessagesFollowTheirRecordNamedToTheirDissector) {
     EXPECT_EQ(blocks[5].bytes[data + 12], 2);  // the second record's sequence number
 }
 
+// The four record packets behind the two header blocks carry sequence numbers 1 to 4 in order and
+// the time stamps of these system times.
+void expect_four_records_at(const Bytes& file, const uint32_t (&times)[4]) {
+    const std::vector<Block> blocks = blocks_of(file);
+    ASSERT_EQ(blocks.size(), 6u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Bytes& b = blocks[2 + i].bytes;
+        EXPECT_EQ(b[40], i + 1);  // the sequence number after 28 + 12 bytes
+        EXPECT_EQ(le32(b, 12), stamp(times[i]).first);
+        EXPECT_EQ(le32(b, 16), stamp(times[i]).second);
+    }
+}
+
 TEST(PcapWriter, PacketsBeforeTheFirstTimeTakeItAndLaterOnesTheLastTime) {
     Capture c;
     pcap_record(c.w, decoded(1, "r"));
@@ -219,16 +233,7 @@ TEST(PcapWriter, PacketsBeforeTheFirstTimeTakeItAndLaterOnesTheLastTime) {
     pcap_record(c.w, decoded(3, "r"));
     pcap_system_time(c.w, 1000100);
     pcap_record(c.w, decoded(4, "r"));
-    const std::vector<Block> blocks = blocks_of(c.bytes());
-    ASSERT_EQ(blocks.size(), 6u);
-    const uint32_t times[] = {1000000, 1000000, 1000000, 1000100};
-    for (size_t i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const Block& b = blocks[2 + i];
-        EXPECT_EQ(b.bytes[40], i + 1);  // order kept: the sequence number after 28 + 12 bytes
-        EXPECT_EQ(le32(b.bytes, 12), stamp(times[i]).first);
-        EXPECT_EQ(le32(b.bytes, 16), stamp(times[i]).second);
-    }
+    expect_four_records_at(c.bytes(), {1000000, 1000000, 1000000, 1000100});
 }
 
 TEST(PcapWriter, WithoutTimeTheWaitIsBoundedAndPacketsTakeTheEpoch) {
@@ -238,14 +243,7 @@ TEST(PcapWriter, WithoutTimeTheWaitIsBoundedAndPacketsTakeTheEpoch) {
     EXPECT_FALSE(c.w.holding);
     pcap_system_time(c.w, 50);
     pcap_record(c.w, decoded(4, "r"));
-    const std::vector<Block> blocks = blocks_of(c.bytes());
-    ASSERT_EQ(blocks.size(), 6u);
-    const uint32_t times[] = {0, 0, 0, 50};
-    for (size_t i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(le32(blocks[2 + i].bytes, 12), stamp(times[i]).first);
-        EXPECT_EQ(le32(blocks[2 + i].bytes, 16), stamp(times[i]).second);
-    }
+    expect_four_records_at(c.bytes(), {0, 0, 0, 50});
 }
 
 // A comment is UTF-8: a byte above 0x7F (a name read from the log) is shown as '?', in the first
