@@ -69,8 +69,8 @@ TEST(UpgradeJob, WholeUpgradeOfTheCarriedImageThroughTheHooks) {
     const std::string end = "Phone booted.\r\n-----[ Finished Programming ]-----\r\n";
     ASSERT_GE(log.size(), end.size());
     EXPECT_EQ(log.substr(log.size() - end.size()), end);
-    ASSERT_TRUE(sim_wait_event(*phone.sim, "BOOT", 2000));
-    EXPECT_TRUE(sim_errors(*phone.sim).empty());
+    ASSERT_TRUE(sim_wait_event(*phone.handset, "BOOT", 2000));
+    EXPECT_TRUE(sim_errors(*phone.handset).empty());
 }
 
 struct OutcomeCase {
@@ -92,7 +92,7 @@ TEST_P(JobOutcomeTest, EndsInItsOutcomeType) {
     c.setup(config);
     ASSERT_TRUE(phone.start(config));
     if (c.missing_device)
-        phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{.log = capture_log});
+        phone.use_missing_device();
     const std::vector<uint8_t> blob = small_blob();
     const FirmwareImage image = image_of(blob);
     const JobOutcome out = phone.job->upgrade(c.rate, &image);
@@ -137,7 +137,7 @@ TEST(UpgradeJob, VersionlessImageEndsInTypeFour) {
     const std::vector<uint8_t> blob = make_image({{0x01010000, {0xDE, 0xAD, 0xBE, 0xEF}}});
     const FirmwareImage image = image_of(blob);
     EXPECT_EQ(phone.job->upgrade(RATE, &image).code, JobCode::BadFirmware);
-    EXPECT_EQ(sim_command_names(*phone.sim), (std::vector<std::string>{"PING", "GETID"}));
+    EXPECT_EQ(sim_command_names(*phone.handset), (std::vector<std::string>{"PING", "GETID"}));
 }
 
 // Type 8: a start while the job programs, or a start without an image, is refused and leaves the
@@ -160,10 +160,11 @@ TEST(UpgradeJob, RefusalsEndInTypeEight) {
     phone.job->end();
 }
 
-// A stop from another thread ends the info block's erase wait at once and the upgrade with it.
+// A stop from another thread ends the info block's erase wait at once and the upgrade with it
+// (the system clock's wait, on a pseudo-terminal in real time).
 TEST(UpgradeJob, StopEndsAWaitAtOnce) {
     SimulatedPhone phone;
-    ASSERT_TRUE(phone.start(in_boot_loader()));
+    ASSERT_TRUE(phone.start(in_boot_loader(), PhoneLine::Pty));
     const std::vector<uint8_t> blob = small_blob();
     const FirmwareImage image = image_of(blob);
     ASSERT_EQ(phone.job->start(RATE, &image).code, JobCode::Ok);
