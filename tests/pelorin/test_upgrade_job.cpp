@@ -44,15 +44,31 @@ TEST(UpgradeJob, WholeUpgradeOfTheCarriedImageThroughTheHooks) {
     captured_log().clear();
     std::vector<int> positions;
     std::vector<int> sectors;
+    std::vector<std::string> events;  // the hooks other than progress and log, in order
     JobHooks hooks;
     hooks.log = capture_log;
     hooks.progress = [&](int position, int sector, int count) {
+        if (positions.empty()) events.push_back("progress");
         positions.push_back(position);
         sectors.push_back(sector);
         EXPECT_EQ(count, 34);
     };
+    hooks.connection_checked = [&](const JobOutcome& checked) {
+        events.push_back("checked " + std::to_string(static_cast<int>(checked.code)));
+    };
+    hooks.image_chosen = [&](const ImageChoice& choice) {
+        EXPECT_EQ(choice.image, carried_image());
+        events.push_back("image " + choice.version + (choice.version_ok ? "" : " unreadable"));
+    };
+    hooks.upgrade_started = [&] { events.push_back("started"); };
+    hooks.outcome = [&](const JobOutcome& end) {
+        events.push_back("outcome " + std::to_string(static_cast<int>(end.code)) + " stage " +
+                         std::to_string(static_cast<int>(end.stage)));
+    };
     phone.job->set_hooks(hooks);
     const JobOutcome out = phone.job->upgrade(RATE);
+    EXPECT_EQ(events, (std::vector<std::string>{"checked 0", "image ZNT-CP 4.12.07", "started", "progress",
+                                                "outcome 0 stage 3"}));
     EXPECT_EQ(out.code, JobCode::Ok);
     EXPECT_FALSE(out.running);
     EXPECT_FALSE(phone.job->active());
@@ -179,6 +195,31 @@ TEST(UpgradeJob, StopEndsAWaitAtOnce) {
     stopper.join();
     EXPECT_EQ(phone.job->step().code, JobCode::ProgrammingFailed);
     EXPECT_FALSE(phone.job->active());
+    EXPECT_FALSE(phone.port().is_open());
+}
+
+// A job stopped before it runs sends nothing and takes no time: its check ends at the first wait
+// and the outcome says so (refused, stopped), once, through the hook too.
+TEST(UpgradeJob, StoppedJobSendsNothing) {
+    SimulatedPhone phone;
+    ASSERT_TRUE(phone.start(SimConfig{}));
+    int outcomes = 0;
+    JobHooks hooks;
+    hooks.log = capture_log;
+    hooks.outcome = [&](const JobOutcome&) { ++outcomes; };
+    phone.job->set_hooks(hooks);
+    captured_log().clear();
+    phone.job->request_stop();
+    const int64_t before = phone.now_ms();
+    const JobOutcome out = phone.job->upgrade(RATE);
+    EXPECT_EQ(out.code, JobCode::Failed);
+    EXPECT_EQ(out.connection, ConnResult::CONN_STOPPED);
+    EXPECT_EQ(out.stage, JobStage::Check);
+    EXPECT_TRUE(out.stopped);
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(phone.now_ms(), before);
+    EXPECT_EQ(sim_bytes_received(*phone.handset), 0L);
+    EXPECT_EQ(captured_log(), "");
     EXPECT_FALSE(phone.port().is_open());
 }
 
