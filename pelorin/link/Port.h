@@ -37,6 +37,8 @@ struct PortTimeouts {
     int read_constant_ms = PORT_READ_CONSTANT_MS;
     int write_multiplier_ms = PORT_WRITE_MULTIPLIER_MS;
     int write_constant_ms = PORT_WRITE_CONSTANT_MS;
+    // What set_read_timeout(ms) makes of them: interval, total constant and multiplier all ms.
+    void set_read(int ms) { read_interval_ms = read_constant_ms = read_multiplier_ms = ms; }
 };
 
 class Port {

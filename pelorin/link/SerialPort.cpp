@@ -265,9 +265,7 @@ bool SerialPort::set_read_timeout(int ms) {
     if (!open_) return fail(PortError::NotOpen);
     // A time-out of 0 would mean waiting without limit; every read stays bounded.
     if (ms <= 0) return fail(PortError::BadArgument);
-    timeouts_.read_interval_ms = ms;
-    timeouts_.read_constant_ms = ms;
-    timeouts_.read_multiplier_ms = ms;
+    timeouts_.set_read(ms);
     return true;
 }
 

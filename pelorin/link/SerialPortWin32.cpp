@@ -208,9 +208,7 @@ bool SerialPort::set_read_timeout(int ms) {
     ct.ReadTotalTimeoutConstant = static_cast<DWORD>(ms);
     ct.ReadTotalTimeoutMultiplier = static_cast<DWORD>(ms);
     if (!SetCommTimeouts(handle, &ct)) return fail(PortError::NotSerial, static_cast<int>(GetLastError()));
-    timeouts_.read_interval_ms = ms;
-    timeouts_.read_constant_ms = ms;
-    timeouts_.read_multiplier_ms = ms;
+    timeouts_.set_read(ms);
     return true;
 }
 

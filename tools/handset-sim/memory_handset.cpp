@@ -139,9 +139,7 @@ bool MemoryPort::set_dtr(bool on) {
 bool MemoryPort::set_read_timeout(int ms) {
     if (!open_) return fail(PortError::NotOpen);
     if (ms <= 0) return fail(PortError::BadArgument);
-    timeouts_.read_interval_ms = ms;
-    timeouts_.read_constant_ms = ms;
-    timeouts_.read_multiplier_ms = ms;
+    timeouts_.set_read(ms);
     return true;
 }
 

@@ -12,9 +12,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <memory>
 #include <set>
 #include <string>
@@ -598,24 +595,8 @@ private slots:
         QVERIFY(port.open(115200));
         UtilitiesDialog d(&link);
         d.show();
-        QElapsedTimer since_tick;
-        qint64 longest_gap = 0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        connect(&ticker, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
-        std::atomic<bool> measuring{true};
-        std::atomic<qint64> machine_lateness{0};
-        std::thread control([&] {
-            while (measuring) {
-                const auto t0 = std::chrono::steady_clock::now();
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::steady_clock::now() - t0).count() - 10;
-                if (late > machine_lateness) machine_lateness = late;
-            }
-        });
-        since_tick.start();
-        ticker.start();
+        ResponsivenessMeter meter;
+        meter.start();
         d.type_list()->setCurrentIndex(UT_BUFFER_TEST);
         d.send_button()->click();
         QVERIFY(d.busy());
@@ -624,14 +605,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!commands_named(*sim, "READBUFF").empty(), 10000);
         d.send_button()->click();  // Stop
         const bool done = wait_until_done(d, 10000);
-        ticker.stop();
-        measuring = false;
-        control.join();
+        meter.stop();
         QVERIFY(done);
-        QVERIFY2(longest_gap < 100 + machine_lateness,
-                 qPrintable(QString("the dialog stood still for %1 ms (threads ran up to %2 ms late)")
-                                .arg(longest_gap)
-                                .arg(machine_lateness.load())));
+        QVERIFY2(meter.responsive(), qPrintable(meter.report("dialog")));
         QCOMPARE(d.response()->toPlainText(),
                  QString::fromStdString(std::string(DASHES.begin(), DASHES.end() - 2) +
                                         "\nDownload RAM buffer read & write test:\n"
@@ -664,11 +640,12 @@ private slots:
     void send_clear_copy() {
         SimConfig config;
         config.start_in_boot = true;
-        auto sim = start_handset(config);
-        QVERIFY(sim);
-        SerialPort port(sim_device(*sim));
-        BootLink link(port);
-        QVERIFY(port.open(115200));
+        MemoryHandset phone;
+        std::string error;
+        QVERIFY2(phone.start(config, error), error.c_str());
+        const std::unique_ptr<Port> port = phone.make_port();
+        BootLink link(*port);
+        QVERIFY(port->open(115200));
         UtilitiesDialog d(&link);
         d.type_list()->setCurrentIndex(UT_CLEARBUFF);
         d.misc_field()->setText("1A5");
@@ -688,8 +665,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), d.response()->toPlainText());
         d.on_clear();
         QCOMPARE(d.response()->toPlainText(), QString());
-        port.close();
-        sim_stop(*sim);
+        port->close();
     }
 };
 
