@@ -87,6 +87,7 @@ enum class LinkError {
     TimedOut,     // fewer bytes than expected arrived within the read time-outs
     NoEcho,       // the echo byte was not the command code
     BadChecksum,  // the reply's checksum does not match the data
+    Stopped,      // a stop was asked for: nothing was sent
 };
 
 struct LinkStatus {
@@ -95,19 +96,25 @@ struct LinkStatus {
     explicit operator bool() const { return error == LinkError::None; }
 };
 
-// "no echo", "bad checksum", "time-out", "short write", "bad argument"; empty for None.
+// "no echo", "bad checksum", "time-out", "short write", "bad argument", "stopped"; empty for None.
 const char* link_error_text(LinkError error);
 // "WRITEBUFF: time-out"; empty for success.
 std::string link_status_text(const LinkStatus& status);
 
-class SerialPort;
+class Port;
+class StopSignal;
 
-// The protocol over one serial port. The caller opens the port before the first command and
+// The protocol over one port. The caller opens the port before the first command and
 // closes it afterwards; the link keeps no other state.
 class BootLink {
 public:
-    explicit BootLink(SerialPort& port) : port_(&port) {}
-    SerialPort& port() const { return *port_; }
+    explicit BootLink(Port& port) : port_(&port) {}
+    Port& port() const { return *port_; }
+    // Once the signal is set, every exchange ends before it sends anything (LinkError::Stopped):
+    // a long operation of many exchanges ends at its next one. None: never stopped.
+    void set_stop(const StopSignal* stop) { stop_ = stop; }
+    const StopSignal* stop_signal() const { return stop_; }
+    bool stopped() const;
 
     // The common frame of every exchange: purge receive, command byte, parameter block, data
     // out, echo, reply, data in. out_data/in_data may be null when their counts are 0.
@@ -134,5 +141,6 @@ private:
     LinkStatus write_group(unsigned code, const uint8_t* payload);
     LinkStatus read_group(unsigned code, uint8_t* payload);
 
-    SerialPort* port_;
+    Port* port_;
+    const StopSignal* stop_ = nullptr;
 };

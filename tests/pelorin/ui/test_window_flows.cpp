@@ -17,9 +17,7 @@
 #include "Upgrade.h"
 #include "ui_test_support.h"
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -180,31 +178,13 @@ private slots:
             const QString caption = QString("%1%").arg(position / 10);
             if (captions.isEmpty() || captions.last() != caption) captions << caption;
         };
-        QElapsedTimer since_tick;
-        qint64 longest_gap = 0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        connect(&ticker, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
-        std::atomic<bool> measuring{true};
-        std::atomic<qint64> machine_lateness{0};
-        std::thread control([&] {
-            while (measuring) {
-                const auto t0 = std::chrono::steady_clock::now();
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::steady_clock::now() - t0).count() - 10;
-                if (late > machine_lateness) machine_lateness = late;
-            }
-        });
-        since_tick.start();
-        ticker.start();
+        ResponsivenessMeter meter;
+        meter.start();
         w.on_upgrade();  // the check, the start and every step happen off this thread
         const bool started = wait_until_upgrading(w);
         const QString first_caption = w.progress_bar()->caption();
         const bool done = wait_until_done(w, 240000);
-        ticker.stop();
-        measuring = false;
-        control.join();
+        meter.stop();
         window_hooks().progress_shown = nullptr;
         QVERIFY(started && done);
         QCOMPARE(first_caption, QString("0%"));
@@ -215,10 +195,7 @@ private slots:
         QVERIFY2(!captions.isEmpty() && captions.first() == "0%", qPrintable(captions.join(' ')));
         QVERIFY2(rising, qPrintable(captions.join(' ')));
         QVERIFY2(captions.contains("100%"), qPrintable(captions.join(' ')));
-        QVERIFY2(longest_gap < 100 + machine_lateness,
-                 qPrintable(QString("the window stood still for %1 ms (threads ran up to %2 ms late)")
-                                .arg(longest_gap)
-                                .arg(machine_lateness.load())));
+        QVERIFY2(meter.responsive(), qPrintable(meter.report("window")));
         QCOMPARE(w.progress_bar()->text(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->caption(), QString("Upgrade successful"));
         QCOMPARE(w.progress_bar()->position(), 1000);
