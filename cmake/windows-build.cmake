@@ -24,6 +24,7 @@ find_package(Threads REQUIRED)
 # mingw-w64 declares the POSIX localtime_r (used for the info block's date) only on request.
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
 add_subdirectory(pelorin)
+add_subdirectory(pelorin/win)
 
 # The zip: both programs and the text for Windows users, taken from the document that holds it
 # and given CR LF line ends for Notepad.
@@ -55,3 +56,9 @@ target_link_libraries(serial_port_check PRIVATE pelorin_link)
 target_compile_options(serial_port_check PRIVATE ${PROJECT_WARNINGS})
 
 add_custom_target(pelorin-windows DEPENDS ${WINDOWS_ZIP} serial_port_check)
+
+# The UI driver of Pelorin.exe's tests under wine (tests/windows/pelorin_window.sh).
+add_executable(pelorin_ui_driver ${CMAKE_SOURCE_DIR}/tests/windows/ui_driver.cpp)
+target_include_directories(pelorin_ui_driver PRIVATE ${CMAKE_SOURCE_DIR}/pelorin/win)
+target_link_libraries(pelorin_ui_driver PRIVATE comctl32 gdi32)
+target_compile_options(pelorin_ui_driver PRIVATE ${PROJECT_WARNINGS})

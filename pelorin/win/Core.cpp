@@ -1,0 +1,180 @@
+// Pelorin.exe's link to the core: wraps the command line, outcome texts, log file, upgrade job
+// and Utilities commands of the shared code for the window (see Core.h).
+#include "Core.h"
+
+#include "CommandLine.h"
+#include "FirmwareImage.h"
+#include "Outcome.h"
+#include "SerialPort.h"
+#include "ToolLog.h"
+#include "Upgrade.h"
+#include "Utilities.h"
+
+namespace core {
+
+namespace {
+
+// Entry modes of the number fields: the size decimal, the addresses and the fill value hexadecimal.
+constexpr int entry_mode(Field field) { return field == Field::Size ? 0 : 2; }
+
+int outcome_of(const JobOutcome& out) { return static_cast<int>(out.code); }
+
+}  // namespace
+
+const char* const LOG_FILE = LOG_FILE_NAME;
+
+bool parse_options(std::string_view command_line, Options& options, std::string& error) {
+    ToolSettings settings;
+    if (!parse_command_line(command_line, settings, error)) return false;
+    options.port = settings.port;
+    options.rate = programming_rates[static_cast<size_t>(settings.rate_index)];
+    options.unattended = settings.unattended;
+    options.utilities = settings.utilities;
+    options.help = settings.help;
+    options.device = settings.device;
+    return true;
+}
+
+std::string options_help() {
+    return "Pelorin [-a] [-b RATE] [-p PORT] [-u]\n"
+           "\n"
+           "Writes the carried firmware into the handset's FLASH over a COM port.\n"
+           "\n"
+           "-a\tunattended: start the upgrade at once, close the window when it ends and exit with its outcome\n"
+           "-b RATE\tprogramming rate: 9600, 19200, 38400, 57600, 115200 (default), 230400, 460800 or 921600\n"
+           "-p PORT\tCOM port 1 to 16 (default 1)\n"
+           "-u\topen the Utilities service console instead of the main window\n"
+           "-h\tthis text\n"
+           "\n"
+           "Exit codes: 0 upgrade successful, 7 programming failed, 1 COM port cannot be opened, "
+           "2 rate not supported, 3 no phone, 4 invalid firmware, 5 unsupported hardware, 6 no phone ID, "
+           "9 IMEI of another device type, 8 anything else (a mistake on the command line, the window closed).";
+}
+
+std::string outcome_text(int type) { return outcome_message(type); }
+
+const FirmwareImage* carried_image() { return ::carried_image(); }
+
+std::string version_line(const FirmwareImage* image) {
+    char version[2000];
+    if (image == nullptr || !image_string_at(*image, IMAGE_CP_VERSION_PTR, version, sizeof version)) return {};
+    return std::string("Phone will be upgraded to version ") + version;
+}
+
+int programmer_version_major() { return PROGRAMMER_VERSION_MAJOR; }
+int programmer_version_minor() { return PROGRAMMER_VERSION_MINOR; }
+
+bool log_start() {
+    const bool ok = log_file_reset();
+    tool_log_set_window(true);
+    return ok;
+}
+
+void log_stop() { tool_log_set_window(false); }
+
+std::string device_of_port(const Options& options, int port) {
+    if (port == options.port && !options.device.empty()) return options.device;
+    return numbered_port_device(port);
+}
+
+struct Job::Impl {
+    explicit Impl(std::string device) : job(std::move(device)) {}
+    UpgradeJob job;
+};
+
+Job::Job(std::string device) : impl_(std::make_unique<Impl>(std::move(device))) {}
+Job::~Job() = default;
+
+void Job::request_stop() { impl_->job.request_stop(); }
+
+void Job::check(int rate, const FirmwareImage* current, const JobEvents& events) {
+    UpgradeJob& job = impl_->job;
+    job.set_hooks(JobHooks{tool_log, {}});
+    const JobOutcome checked = job.check(rate);
+    if (!checked.ok()) {
+        events.failed(outcome_of(checked));
+        return;
+    }
+    const FirmwareImage* image = job.select_image(current);
+    events.image_chosen(image, version_line(image));
+    events.connection_ok();
+}
+
+void Job::upgrade(int rate, const FirmwareImage* current, bool unattended, const JobEvents& events) {
+    UpgradeJob& job = impl_->job;
+    job.set_hooks(JobHooks{tool_log, {}});
+    const JobOutcome checked = job.check(rate);
+    if (!checked.ok()) {
+        events.failed(outcome_of(checked));
+        return;
+    }
+    const FirmwareImage* image = job.select_image(current);
+    const std::string line = version_line(image);
+    events.image_chosen(image, line);
+    if (image == nullptr || (line.empty() && unattended)) return;  // the window has shown outcome 4
+    job.set_hooks(JobHooks{tool_log, [&events](int position, int, int) { events.progress(position); }});
+    JobOutcome out = job.start(rate, image);
+    if (!out.ok()) {
+        events.failed(outcome_of(out));
+        return;
+    }
+    events.started();
+    while (out.ok() && out.running) out = job.step();
+    job.end();
+    events.programmed(out.ok());
+}
+
+const std::vector<CommandType>& command_types() {
+    static const std::vector<CommandType> types = [] {
+        std::vector<CommandType> rows;
+        for (const UtilCommandType& t : util_command_types)
+            rows.push_back(CommandType{std::string(t.list_text), std::string(t.description), (t.fields & FIELD_SIZE) != 0,
+                                       (t.fields & FIELD_BUFF) != 0, (t.fields & FIELD_FLASH) != 0,
+                                       (t.fields & FIELD_MISC) != 0, (t.fields & FIELD_DATA) != 0});
+        return rows;
+    }();
+    return types;
+}
+
+const std::vector<std::string>& data_pattern_texts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> rows;
+        for (const DataPattern& p : data_patterns) rows.emplace_back(p.list_text);
+        return rows;
+    }();
+    return texts;
+}
+
+bool field_accepts(Field field, char c) { return entry_accepts(entry_mode(field), c); }
+uint32_t field_number(Field field, std::string_view text) { return read_number(entry_mode(field), text); }
+
+struct Service::Impl {
+    explicit Impl(std::string device) : job(std::move(device), JobHooks{tool_log, {}}) {}
+    UpgradeJob job;
+};
+
+Service::Service(std::string device) : impl_(std::make_unique<Impl>(std::move(device))) {}
+Service::~Service() { close(); }
+
+int Service::open(int rate) {
+    const JobOutcome checked = impl_->job.check(rate);
+    if (!checked.ok()) return outcome_of(checked);
+    return impl_->job.port().open(rate) ? OUTCOME_OK : OUTCOME_NO_PORT;
+}
+
+void Service::send(const ServiceInput& input, ServiceOutput& output) {
+    UtilFields fields;
+    fields.size = input.size;
+    fields.buff_addr = input.buff_addr;
+    fields.flash_addr = input.flash_addr;
+    fields.misc = input.misc;
+    fields.pattern = input.pattern;
+    UtilOutput out;
+    util_send(impl_->job.link(), input.type, fields, out);
+    output.response = std::move(out.response);
+    output.boxes = std::move(out.boxes);
+}
+
+void Service::close() { impl_->job.port().close(); }
+
+}  // namespace core
