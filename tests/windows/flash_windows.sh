@@ -2,7 +2,7 @@
 # pelorin-flash.exe of the Windows build, run under wine64 against simulated handsets whose
 # pseudo-terminals are mapped to COM ports, side by side with this build's pelorin-flash on the
 # same cases: two whole upgrades at once, injected faults, a COM port that does not exist,
-# refused command lines, and what the zip for Windows users holds. First the Win32 serial layer's own cases
+# refused command lines, and what the zip for Windows users holds (Pelorin.exe among it). First the Win32 serial layer's own cases
 # (serial_port_check.exe of the same build) against a handset in its boot loader.
 #
 #   flash_windows.sh UNIX_FLASH HANDSET_SIM WINDOWS_FLASH WINE64 WORK_FOLDER ZIP
@@ -197,11 +197,12 @@ done
 
 # --- The zip: both programs as built and the text for Windows users in CR LF lines ---
 mkdir zip && (cd zip && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ "$(cd zip && LC_ALL=C ls | tr '\n' ' ')" = "README.txt kel.exe pelorin-flash.exe " ] || fail "zip holds $(ls zip)"
+[ "$(cd zip && LC_ALL=C ls | tr '\n' ' ')" = "Pelorin.exe README.txt kel.exe pelorin-flash.exe " ] || fail "zip holds $(ls zip)"
 cmp -s zip/pelorin-flash.exe "$win_flash" || fail "the zip's pelorin-flash.exe is not the one built"
 cmp -s zip/kel.exe "$windows_build/kel/kel.exe" || fail "the zip's kel.exe is not the one built"
+cmp -s zip/Pelorin.exe "$windows_build/pelorin/win/Pelorin.exe" || fail "the zip's Pelorin.exe is not the one built"
 crlf_only zip/README.txt "README.txt"
-for word in 'kel.exe ' 'pelorin-flash.exe '; do
+for word in 'kel.exe ' 'pelorin-flash.exe ' 'Pelorin.exe '; do
     grep -q "$word" zip/README.txt || fail "README.txt does not show $word"
 done
 

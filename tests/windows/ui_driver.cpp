@@ -22,6 +22,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,7 +211,7 @@ double now_ms() {
 void wait_text(Driver& d, HWND dialog, int id, const std::string& name, const std::string& wanted, int seconds) {
     HWND control = GetDlgItem(dialog, id);
     double slowest = 0;
-    int probes = 0;
+    int probes = 0, slow = 0;
     std::set<int> positions;
     const double end = now_ms() + seconds * 1000.0;
     std::string text;
@@ -222,13 +225,14 @@ void wait_text(Driver& d, HWND dialog, int id, const std::string& name, const st
         const double took = now_ms() - start;
         slowest = took > slowest ? took : slowest;
         ++probes;
+        if (took >= 100) ++slow;
         DWORD_PTR position = 0;
         if (SendMessageTimeoutW(GetDlgItem(d.main, IDC_PROGRESS), PBM_GETPOS, 0, 0, SMTO_NORMAL, 5000, &position))
             positions.insert(static_cast<int>(position));
         text = text_of(control);
         if (text == wanted) {
             std::printf("wait: %s is \"%s\"\n", name.c_str(), escaped(text).c_str());
-            std::printf("latency: slowest answer %.0f ms of %d\n", slowest, probes);
+            std::printf("latency: slowest answer %.0f ms of %d, %d of them 100 ms or more\n", slowest, probes, slow);
             std::printf("progress: %zu positions seen, %d to %d\n", positions.size(), *positions.begin(), *positions.rbegin());
             return;
         }
@@ -238,7 +242,8 @@ void wait_text(Driver& d, HWND dialog, int id, const std::string& name, const st
 }
 
 // The note line: its text, and whether the control and the window are wide enough for it in its
-// font; on a real display also whether red pixels reach both ends of the text.
+// font, and red pixels on the screen reach both ends of the text. Painting may lag behind the
+// window's appearance: the pixels are looked at again for up to 3 s.
 void check_note(Driver& d) {
     HWND note = GetDlgItem(d.main, IDC_NOTE);
     if (note == nullptr) {
@@ -260,28 +265,33 @@ void check_note(Driver& d) {
     const std::string text = text_of(note);
     std::printf("note: \"%s\" %ld px wide at %ld..%ld, top %ld; text %ld x %ld px; client %ld px\n", text.c_str(),
                 line.right - line.left, line.left, line.right, line.top, size.cx, size.cy, client.right);
-    bool whole = text == NOTE_TEXT && IsWindowVisible(note) && line.right - line.left >= size.cx &&
-                 line.bottom - line.top >= size.cy && line.left >= 0 && line.right <= client.right;
-    // Red pixels near both ends of the text, on the screen.
+    const bool fits = text == NOTE_TEXT && IsWindowVisible(note) && line.right - line.left >= size.cx &&
+                      line.bottom - line.top >= size.cy && line.left >= 0 && line.right <= client.right;
     POINT origin{0, 0};
     ClientToScreen(d.main, &origin);
     const int text_left = origin.x + line.left + (line.right - line.left - size.cx) / 2;
     int first = -1, last = -1;
-    for (int x = text_left - 4; x < text_left + size.cx + 4; ++x)
-        for (int y = origin.y + line.top; y < origin.y + line.top + size.cy; ++y) {
-            const COLORREF c = GetPixel(screen, x, y);
-            if (c != CLR_INVALID && GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80) {
-                if (first < 0) first = x;
-                last = x;
-                break;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        first = last = -1;
+        for (int x = text_left - 4; x < text_left + size.cx + 4; ++x)
+            for (int y = origin.y + line.top; y < origin.y + line.top + size.cy; ++y) {
+                const COLORREF c = GetPixel(screen, x, y);
+                if (c != CLR_INVALID && GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
             }
-        }
+        if (first >= 0 && first - text_left <= 3 && last - text_left >= size.cx - 4) break;
+        Sleep(100);
+    }
     ReleaseDC(nullptr, screen);
+    bool whole = fits;
     if (first < 0) {
         std::printf("note: no red pixels on the screen\n");
         whole = false;
     } else {
-        std::printf("note: red from %d to %d of the text's %d..%ld\n", first - text_left, last - text_left, 0, size.cx);
+        std::printf("note: red from %d to %d of the text's 0..%ld\n", first - text_left, last - text_left, size.cx);
         whole = whole && first - text_left <= 3 && last - text_left >= size.cx - 4;
     }
     std::printf("note: %s\n", whole ? "whole" : "CUT");
@@ -329,6 +339,7 @@ bool need(HWND hwnd, const char* what) {
 
 int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IONBF, 0);
+    _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the test script reads them
     Driver d;
     d.main = find_main();
     for (int i = 1; i < argc && !failed; ++i) {
@@ -404,11 +415,20 @@ int main(int argc, char** argv) {
         } else if (step == "send") {
             if (!need(d.utilities, "utilities")) continue;
             HWND send = GetDlgItem(d.utilities, IDC_UT_SEND);
+            HWND response = GetDlgItem(d.utilities, IDC_UT_RESPONSE);
             press(d.utilities, IDC_UT_SEND);
-            // Send is disabled while the command runs; it may end before the first look.
-            wait_for([send]() -> HWND { return IsWindowEnabled(send) ? nullptr : send; }, 2);
-            const bool done = wait_for([send]() -> HWND { return IsWindowEnabled(send) ? send : nullptr; },
-                                       std::atoi(arg(1).c_str())) != nullptr;
+            // Done when Send is enabled again after the command, which printed its response or
+            // opened a message box (a short command may end before Send is seen disabled).
+            bool seen_disabled = false;
+            const std::string before = d.last_response;
+            const bool done = wait_for([&]() -> HWND {
+                                  if (!IsWindowEnabled(send)) {
+                                      seen_disabled = true;
+                                      return nullptr;
+                                  }
+                                  const bool ended = seen_disabled || text_of(response) != before || find_box(nullptr);
+                                  return ended ? send : nullptr;
+                              }, std::atoi(arg(1).c_str())) != nullptr;
             if (!done) fail("send: Send stays disabled");
             const std::string all = text_of(GetDlgItem(d.utilities, IDC_UT_RESPONSE));
             const std::string added = all.rfind(d.last_response, 0) == 0 ? all.substr(d.last_response.size()) : all;
