@@ -87,31 +87,35 @@ Job::~Job() = default;
 
 void Job::request_stop() { impl_->job.request_stop(); }
 
-void Job::check(int rate, const FirmwareImage* current, const JobEvents& events) {
+// The connection check, then the image for the hardware found; false (the outcome reported) when
+// the check failed.
+bool Job::check_and_choose(int rate, const FirmwareImage* current, const JobEvents& events, const FirmwareImage*& image,
+                           std::string& line) {
     UpgradeJob& job = impl_->job;
     job.set_hooks(JobHooks{tool_log, {}});
     const JobOutcome checked = job.check(rate);
     if (!checked.ok()) {
         events.failed(outcome_of(checked));
-        return;
+        return false;
     }
-    const FirmwareImage* image = job.select_image(current);
-    events.image_chosen(image, version_line(image));
-    events.connection_ok();
+    image = job.select_image(current);
+    line = version_line(image);
+    events.image_chosen(image, line);
+    return true;
+}
+
+void Job::check(int rate, const FirmwareImage* current, const JobEvents& events) {
+    const FirmwareImage* image = nullptr;
+    std::string line;
+    if (check_and_choose(rate, current, events, image, line)) events.connection_ok();
 }
 
 void Job::upgrade(int rate, const FirmwareImage* current, bool unattended, const JobEvents& events) {
-    UpgradeJob& job = impl_->job;
-    job.set_hooks(JobHooks{tool_log, {}});
-    const JobOutcome checked = job.check(rate);
-    if (!checked.ok()) {
-        events.failed(outcome_of(checked));
-        return;
-    }
-    const FirmwareImage* image = job.select_image(current);
-    const std::string line = version_line(image);
-    events.image_chosen(image, line);
+    const FirmwareImage* image = nullptr;
+    std::string line;
+    if (!check_and_choose(rate, current, events, image, line)) return;
     if (image == nullptr || (line.empty() && unattended)) return;  // the window has shown outcome 4
+    UpgradeJob& job = impl_->job;
     job.set_hooks(JobHooks{tool_log, [&events](int position, int, int) { events.progress(position); }});
     JobOutcome out = job.start(rate, image);
     if (!out.ok()) {
@@ -124,25 +128,19 @@ void Job::upgrade(int rate, const FirmwareImage* current, bool unattended, const
     events.programmed(out.ok());
 }
 
-const std::vector<CommandType>& command_types() {
-    static const std::vector<CommandType> types = [] {
-        std::vector<CommandType> rows;
-        for (const UtilCommandType& t : util_command_types)
-            rows.push_back(CommandType{std::string(t.list_text), std::string(t.description), (t.fields & FIELD_SIZE) != 0,
-                                       (t.fields & FIELD_BUFF) != 0, (t.fields & FIELD_FLASH) != 0,
-                                       (t.fields & FIELD_MISC) != 0, (t.fields & FIELD_DATA) != 0});
-        return rows;
-    }();
-    return types;
+std::vector<CommandType> command_types() {
+    std::vector<CommandType> rows;
+    for (const UtilCommandType& t : util_command_types)
+        rows.push_back(CommandType{std::string(t.list_text), std::string(t.description), (t.fields & FIELD_SIZE) != 0,
+                                   (t.fields & FIELD_BUFF) != 0, (t.fields & FIELD_FLASH) != 0,
+                                   (t.fields & FIELD_MISC) != 0, (t.fields & FIELD_DATA) != 0});
+    return rows;
 }
 
-const std::vector<std::string>& data_pattern_texts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> rows;
-        for (const DataPattern& p : data_patterns) rows.emplace_back(p.list_text);
-        return rows;
-    }();
-    return texts;
+std::vector<std::string> data_pattern_texts() {
+    std::vector<std::string> rows;
+    for (const DataPattern& p : data_patterns) rows.emplace_back(p.list_text);
+    return rows;
 }
 
 bool field_accepts(Field field, char c) { return entry_accepts(entry_mode(field), c); }

@@ -86,6 +86,8 @@ public:
     void request_stop();
 
 private:
+    bool check_and_choose(int rate, const FirmwareImage* current, const JobEvents& events, const FirmwareImage*& image,
+                          std::string& line);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -96,8 +98,8 @@ struct CommandType {
     std::string description;
     bool size, buff, flash, misc, data;  // the fields it uses
 };
-const std::vector<CommandType>& command_types();
-const std::vector<std::string>& data_pattern_texts();
+std::vector<CommandType> command_types();
+std::vector<std::string> data_pattern_texts();
 
 enum class Field { Size, Buff, Flash, Misc };
 // Whether a field takes a typed character, and the number a field's text gives (0 when empty).

@@ -127,16 +127,23 @@ int chosen_port(const MainWindow& w) {
     return index >= 0 && index < core::PORT_LAST ? static_cast<int>(index) + 1 : 0;
 }
 
-void on_upgrade(MainWindow& w) {
-    if (w.worker->busy()) return;
+// A new job on the chosen port, the controls disabled (Exit too when with_exit); none when the
+// worker is busy or no port is chosen (outcome 1).
+core::Job* begin_job(MainWindow& w, bool with_exit) {
+    if (w.worker->busy()) return nullptr;
     const int port = chosen_port(w);
     if (port == 0) {
         show_outcome(w, core::OUTCOME_NO_PORT);
-        return;
+        return nullptr;
     }
-    set_controls_enabled(w, false, false);
+    set_controls_enabled(w, false, with_exit);
     w.job = std::make_unique<core::Job>(core::device_of_port(w.options, port));
-    core::Job* job = w.job.get();
+    return w.job.get();
+}
+
+void on_upgrade(MainWindow& w) {
+    core::Job* job = begin_job(w, false);
+    if (job == nullptr) return;
     const core::JobEvents events = posting_events(w);
     const int rate = w.options.rate;
     const FirmwareImage* current = w.image;
@@ -145,15 +152,8 @@ void on_upgrade(MainWindow& w) {
 }
 
 void on_check_connection(MainWindow& w) {
-    if (w.worker->busy()) return;
-    const int port = chosen_port(w);
-    if (port == 0) {
-        show_outcome(w, core::OUTCOME_NO_PORT);
-        return;
-    }
-    set_controls_enabled(w, false, true);
-    w.job = std::make_unique<core::Job>(core::device_of_port(w.options, port));
-    core::Job* job = w.job.get();
+    core::Job* job = begin_job(w, true);
+    if (job == nullptr) return;
     core::JobEvents events = posting_events(w);
     MainWindow* window = &w;
     Worker* worker = w.worker.get();

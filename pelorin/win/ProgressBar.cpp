@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "Windows.h"
+
 namespace {
 
 const wchar_t* const STATE_PROPERTY = L"PelorinTextProgressBar";
@@ -20,13 +22,6 @@ BarState* state_of(HWND hwnd) { return static_cast<BarState*>(GetPropW(hwnd, STA
 
 COLORREF or_system(COLORREF colour, int system_colour) {
     return colour == CLR_DEFAULT ? GetSysColor(system_colour) : colour;
-}
-
-std::string window_text(HWND hwnd) {
-    const int length = GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), length + 1)));
-    return text;
 }
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {

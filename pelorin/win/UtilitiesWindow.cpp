@@ -51,7 +51,7 @@ LRESULT CALLBACK field_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 }
 
 void select_type(UtilitiesWindow& u, int index) {
-    const auto& types = core::command_types();
+    const std::vector<core::CommandType> types = core::command_types();
     if (index < 0 || index >= static_cast<int>(types.size())) index = 0;
     const core::CommandType& type = types[static_cast<size_t>(index)];
     SetDlgItemTextA(u.hwnd, IDC_UT_DESCRIPTION, type.description.c_str());

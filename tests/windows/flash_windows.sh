@@ -7,7 +7,8 @@
 #
 #   flash_windows.sh UNIX_FLASH HANDSET_SIM WINDOWS_FLASH WINE64 WORK_FOLDER ZIP
 #
-# WINEPREFIX names this test's own wine prefix (made by the first run, kept for the next).
+# WINEPREFIX names the test's wine prefix (made by the first run, kept for the next; Pelorin.exe's
+# test uses it too, never at the same time).
 set -u
 unix_flash=$1 sim=$2 win_flash=$3 wine=$4 work=$5 zip=$6
 wineserver=$(dirname "$wine")/wineserver
@@ -16,49 +17,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 rate=921600  # the simulator carries bytes as fast as the pseudo-terminal does
 
 failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+pids=()
+# shellcheck source=handsets.sh
+. "$here/handsets.sh"
 
 rm -rf "$work"
 mkdir -p "$work/win" "$work/unix"
 cd "$work" || exit 1
 
-sim_pids=()
-cleanup() {
-    for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    "$here/end_wine_session.sh" "$wineserver" "$WINEPREFIX"
-}
-trap cleanup EXIT
-
-# start_sim NAME SIMULATOR-OPTIONS...: a simulated handset; its line is NAME.tty.
-start_sim() {
-    local name=$1
-    shift
-    "$sim" --link "$work/$name.tty" --device-file "$name.dev" --idle-exit 240 "$@" >"$name.sim.out" 2>&1 &
-    sim_pids+=($!)
-    eval "pid_$name=$!"
-    for _ in $(seq 100); do
-        [ -s "$name.dev" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: simulator $name did not start: $(cat "$name.sim.out")" >&2
-    exit 1
-}
-
-# no_sleeps FILE: the log without line ends' CR and without the erase waits, whose lengths
-# (and whether there is one at all) depend on how fast the chunks went.
-no_sleeps() { tr -d '\r' <"$1" | sed -E 's/ - sleep\([0-9]+\)//g'; }
-
-# crlf_only FILE WHAT: every line of FILE ends in CR LF.
-crlf_only() {
-    local lines crlf
-    lines=$(grep -c '' "$1")
-    crlf=$(grep -c $'\r$' "$1")
-    [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$2: $crlf of $lines lines end in CR LF"
-}
+trap end_session EXIT
 
 # Faults: name, simulator fault, exit status, summary text, last line of the log.
 faults=(

@@ -20,22 +20,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 rate=921600  # the simulator carries bytes as fast as the pseudo-terminal does
 
 failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+pids=()
+# shellcheck source=handsets.sh
+. "$here/handsets.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    "$here/end_wine_session.sh" "$wineserver" "$WINEPREFIX"
-}
-trap cleanup EXIT
+trap end_session EXIT
 
 # A display of its own: Xvfb picks a free number and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
@@ -47,27 +40,6 @@ done
 [ -s display.txt ] || { echo "FAIL: Xvfb did not start: $(cat xvfb.log)" >&2; exit 1; }
 export DISPLAY=:$(head -n1 display.txt)
 
-# start_sim NAME SIMULATOR-OPTIONS...: a simulated handset on the line NAME.tty.
-start_sim() {
-    local name=$1
-    shift
-    "$sim" --link "$work/$name.tty" --device-file "$name.dev" --idle-exit 240 "$@" >"$name.sim.out" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$name.dev" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: simulator $name did not start: $(cat "$name.sim.out")" >&2
-    exit 1
-}
-
-no_sleeps() { tr -d '\r' <"$1" | sed -E 's/ - sleep\([0-9]+\)//g'; }
-crlf_only() {
-    local lines crlf
-    lines=$(grep -c '' "$1")
-    crlf=$(grep -c $'\r$' "$1")
-    [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$2: $crlf of $lines lines end in CR LF"
-}
 # expect FILE LINE...: each line is in FILE (whole lines).
 expect() {
     local file=$1 line
