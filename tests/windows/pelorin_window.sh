@@ -4,7 +4,8 @@
 # Windows build (ui_driver.cpp) reads the windows and presses their buttons by messages.
 #   - the main window: every control's text and state, the note line shown whole, the About box
 #     from the system menu, Check connection, an upgrade with the window answering messages
-#     throughout, closing refused during it, and log.txt against this build's window's log;
+#     throughout, closing refused during it, and log.txt against this build's window's log; a
+#     failed upgrade on a red bar;
 #   - unattended runs (-a): exit 0 after a whole upgrade, 7 with a WRITESECT fault, 1 with a COM
 #     port that cannot be opened, no message box;
 #   - command lines: -h and the mistakes in message boxes, with their exit codes;
@@ -51,15 +52,17 @@ start_sim window --exit-after-boot
 start_sim whole --exit-after-boot
 start_sim linux --exit-after-boot
 start_sim fault --fault checksum:WRITESECT:3
+start_sim window_fault --fault checksum:WRITESECT:3
 start_sim util --boot
 
-# COM10 to COM13 lead to the handsets; COM16 to a device that does not exist. Wine maps its
+# COM10 to COM14 lead to the handsets; COM16 to a device that does not exist. Wine maps its
 # COM ports when a session starts: the mapping is written, the session ended, a new one made.
 map_port() { "$wine" reg add 'HKLM\Software\Wine\Ports' /v "COM$1" /d "$2" /f >/dev/null 2>&1 || fail "cannot map COM$1"; }
 map_port 10 "$work/window.tty"
 map_port 11 "$work/whole.tty"
 map_port 12 "$work/fault.tty"
 map_port 13 "$work/util.tty"
+map_port 14 "$work/window_fault.tty"
 map_port 16 "$work/no-such-device"
 "$wineserver" -k >/dev/null 2>&1
 "$wineserver" -w
@@ -145,6 +148,14 @@ if [ $# != 3 ] || [ "$2" -lt 100 ] || [ "$1" -ge 250 ] || [ $(($3 * 100)) -gt "$
 fi
 positions=$(sed -nE 's/^progress: ([0-9]+) positions seen, [0-9]+ to 1000$/\1/p' window/upgrade.txt | tail -n 1)
 [ "${positions:-0}" -ge 20 ] || fail "the progress bar took ${positions:-no} positions up to 1000"
+cp window/log.txt window/log-upgrade.txt
+# An upgrade that fails on COM14: the bar says so, the controls come back, the log says why.
+drive port 14 press upgrade wait progress "*** Upgrade FAILED ***" 120 controls colour progress >window/failed.txt
+expect window/failed.txt 'progress: "*** Upgrade FAILED ***" visible enabled position 1000 of 0..1000' \
+    'colour: progress 200 30 30' \
+    'upgrade: "&Upgrade" visible enabled' 'port: "COM14" visible enabled selected 13 of 16'
+[ "$(tail -n 1 window/log.txt)" = $'*** Invalid checksum ***\r' ] ||
+    fail "the window's failed upgrade: last line of log.txt is $(tail -n 1 window/log.txt)"
 drive press exit >/dev/null
 [ "$(wait_status window 20)" = 8 ] || fail "closing the window: exit status $(cat window/status 2>/dev/null), not 8"
 
@@ -209,7 +220,7 @@ cmp -s <(no_sleeps unattended/log.txt) <(no_sleeps linux/log.txt) ||
     fail "-a -p 11: log.txt differs from this build's: $(diff <(no_sleeps unattended/log.txt) <(no_sleeps linux/log.txt) | head -5)"
 # The window's log: the same, with the check before the upgrade found the handset once more.
 crlf_only window/log.txt "window's log.txt"
-no_sleeps window/log.txt | awk '/^Phone H\/W ID/ && !dropped { skip = 3; dropped = 1 } skip { skip--; next } { print }' \
+no_sleeps window/log-upgrade.txt | awk '/^Phone H\/W ID/ && !dropped { skip = 3; dropped = 1 } skip { skip--; next } { print }' \
     >window/log-less-one-check.txt
 cmp -s window/log-less-one-check.txt <(no_sleeps linux/log.txt) ||
     fail "the window's log.txt: $(diff window/log-less-one-check.txt <(no_sleeps linux/log.txt) | head -5)"

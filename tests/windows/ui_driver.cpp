@@ -12,6 +12,7 @@
 //   wait NAME TEXT SECONDS     wait until a control shows TEXT, probing the main window with
 //                              SendMessageTimeout all along; prints the slowest answer
 //   note                       whether the note line is shown whole
+//   colour NAME                the colour on the screen 3 pixels into a control, half-way down
 //   about                      open the About box from the system menu, print it, close it
 //   shot FILE                  the main window as a 24-bit BMP (needs a real display)
 //   utilities                  wait for the Utilities dialog and print its controls
@@ -374,6 +375,19 @@ int main(int argc, char** argv) {
             if (id < 0) fail("wait: no control " + arg(1));
             else if (need(d.main, "window")) wait_text(d, d.main, id, arg(1), arg(2), std::atoi(arg(3).c_str()));
             i += 3;
+        } else if (step == "colour") {
+            const int id = id_of(main_controls, arg(1));
+            if (id < 0 || !need(d.main, "window")) {
+                fail("colour: no control " + arg(1));
+            } else {
+                RECT r;
+                GetWindowRect(GetDlgItem(d.main, id), &r);
+                HDC screen = GetDC(nullptr);
+                const COLORREF c = GetPixel(screen, r.left + 3, (r.top + r.bottom) / 2);
+                ReleaseDC(nullptr, screen);
+                std::printf("colour: %s %d %d %d\n", arg(1).c_str(), GetRValue(c), GetGValue(c), GetBValue(c));
+            }
+            ++i;
         } else if (step == "note") {
             if (need(d.main, "window")) check_note(d);
         } else if (step == "about") {
