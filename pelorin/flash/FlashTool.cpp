@@ -1,14 +1,18 @@
 // pelorin-flash: command line, parallel jobs, progress display, per-handset logs and summary.
 #include "FlashTool.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include "CommandLine.h"
 #include "Outcome.h"
+#include "Rates.h"
 
 namespace {
 
@@ -194,8 +198,27 @@ bool parse_flash_arguments(const std::vector<std::string>& args, FlashSettings& 
     return true;
 }
 
+bool prepare_log_folder(const FlashSettings& settings, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(settings.log_folder, failure);
+    if (failure) {
+        error = "cannot create the log folder " + settings.log_folder + ": " + failure.message();
+        return false;
+    }
+    for (const FlashTarget& target : settings.targets) {
+        const std::string path = settings.log_folder + "/" + target.log_name;
+        std::FILE* log = std::fopen(path.c_str(), "ab");
+        if (log == nullptr) {
+            error = "cannot write " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        std::fclose(log);
+    }
+    return true;
+}
+
 std::string flash_outcome_text(JobCode code) {
-    return code == JobCode::Ok ? std::string("Upgrade successful") : outcome_message(static_cast<int>(code));
+    return code == JobCode::Ok ? std::string("Upgrade successful") : outcome_message(code);
 }
 
 int flash_exit_code(const std::vector<FlashResult>& results) {

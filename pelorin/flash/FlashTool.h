@@ -26,6 +26,11 @@ struct FlashSettings {
 
 // Parses the arguments (without the program name). False with the error text on a bad line.
 bool parse_flash_arguments(const std::vector<std::string>& args, FlashSettings& settings, std::string& error);
+// Makes the log folder as mkdir -p would (a missing folder and its missing parents) and opens every
+// target's log for appending, so that a log that cannot be written is found before any handset is
+// touched. False with the error text ("cannot create the log folder ...", "cannot write ...").
+bool prepare_log_folder(const FlashSettings& settings, std::string& error);
+
 // The usage text of -h.
 std::string flash_usage();
 

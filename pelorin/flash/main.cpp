@@ -1,7 +1,5 @@
 // pelorin-flash: upgrades a row of handsets at once from the console.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,14 +35,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     // A log that cannot be written is found before any handset is touched.
-    for (const FlashTarget& target : settings.targets) {
-        const std::string path = settings.log_folder + "/" + target.log_name;
-        std::FILE* log = std::fopen(path.c_str(), "ab");
-        if (log == nullptr) {
-            std::fprintf(stderr, "pelorin-flash: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-            return FLASH_EXIT_USAGE;
-        }
-        std::fclose(log);
+    if (!prepare_log_folder(settings, error)) {
+        std::fprintf(stderr, "pelorin-flash: %s\n", error.c_str());
+        return FLASH_EXIT_USAGE;
     }
     const std::vector<FlashResult> results = flash_all(settings, stderr, progress_in_place());
     std::fputs(flash_summary(settings.targets, results).c_str(), stdout);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Clock.h"
 #include "SerialPort.h"
 
 namespace {
@@ -94,13 +95,14 @@ struct LinkErrorRow {
     LinkError error;
     const char* text;
 };
-constexpr std::array<LinkErrorRow, 6> link_error_names{{
+constexpr std::array<LinkErrorRow, 7> link_error_names{{
     {LinkError::None, ""},
     {LinkError::BadArgument, "bad argument"},
     {LinkError::ShortWrite, "short write"},
     {LinkError::TimedOut, "time-out"},
     {LinkError::NoEcho, "no echo"},
     {LinkError::BadChecksum, "bad checksum"},
+    {LinkError::Stopped, "stopped"},
 }};
 
 }  // namespace
@@ -117,6 +119,8 @@ std::string link_status_text(const LinkStatus& status) {
     const std::string name = row != nullptr ? std::string(row->name) : "command " + std::to_string(status.command);
     return name + ": " + link_error_text(status.error);
 }
+
+bool BootLink::stopped() const { return stop_ != nullptr && stop_->requested(); }
 
 LinkStatus BootLink::write_group(unsigned code, const uint8_t* payload) {
     uint8_t wire[BL_GROUP_WIRE];
@@ -136,6 +140,7 @@ LinkStatus BootLink::read_group(unsigned code, uint8_t* payload) {
 LinkStatus BootLink::exchange(const BlCommandRow& command, const ParamBlock& params, const uint8_t* out_data,
                               uint32_t out_count, uint8_t* in_data, uint32_t in_count, Reply& reply) {
     const unsigned c = command.code;
+    if (stopped()) return failed(c, LinkError::Stopped);
     // A late or stray byte of an earlier exchange must not be taken for this echo.
     port_->purge_rx();
     if (c > 0xFF) return failed(c, LinkError::BadArgument);

@@ -87,6 +87,7 @@ enum class LinkError {
     TimedOut,     // fewer bytes than expected arrived within the read time-outs
     NoEcho,       // the echo byte was not the command code
     BadChecksum,  // the reply's checksum does not match the data
+    Stopped,      // a stop was asked for: nothing was sent
 };
 
 struct LinkStatus {
@@ -95,12 +96,13 @@ struct LinkStatus {
     explicit operator bool() const { return error == LinkError::None; }
 };
 
-// "no echo", "bad checksum", "time-out", "short write", "bad argument"; empty for None.
+// "no echo", "bad checksum", "time-out", "short write", "bad argument", "stopped"; empty for None.
 const char* link_error_text(LinkError error);
 // "WRITEBUFF: time-out"; empty for success.
 std::string link_status_text(const LinkStatus& status);
 
 class SerialPort;
+class StopSignal;
 
 // The protocol over one serial port. The caller opens the port before the first command and
 // closes it afterwards; the link keeps no other state.
@@ -108,6 +110,11 @@ class BootLink {
 public:
     explicit BootLink(SerialPort& port) : port_(&port) {}
     SerialPort& port() const { return *port_; }
+    // Once the signal is set, every exchange ends before it sends anything (LinkError::Stopped):
+    // a long operation of many exchanges ends at its next one. None: never stopped.
+    void set_stop(const StopSignal* stop) { stop_ = stop; }
+    const StopSignal* stop_signal() const { return stop_; }
+    bool stopped() const;
 
     // The common frame of every exchange: purge receive, command byte, parameter block, data
     // out, echo, reply, data in. out_data/in_data may be null when their counts are 0.
@@ -135,4 +142,5 @@ private:
     LinkStatus read_group(unsigned code, uint8_t* payload);
 
     SerialPort* port_;
+    const StopSignal* stop_ = nullptr;
 };

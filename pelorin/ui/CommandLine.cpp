@@ -82,12 +82,6 @@ std::optional<long> decimal(const Token& token) {
 
 }  // namespace
 
-int rate_index_of(long rate) {
-    for (size_t i = 0; i < programming_rates.size(); ++i)
-        if (programming_rates[i] == rate) return static_cast<int>(i);
-    return -1;
-}
-
 bool parse_command_line(std::string_view text, ToolSettings& settings, std::string& error) {
     std::vector<Token> tokens;
     if (!tokenize(text, tokens, error)) return false;

@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "Rates.h"
+
 struct FirmwareImage;
 
-// Programming rates selectable with -b, by index.
-constexpr std::array<int, 8> programming_rates{9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
-constexpr int DEFAULT_RATE_INDEX = 4;  // 115200
-constexpr int PORT_FIRST = 1;
-constexpr int PORT_LAST = 16;
 constexpr int WORD_MAX = 999;     // longest word of the command line
 constexpr int EXIT_DEFAULT = 8;   // exit code unless an unattended run set another
 
@@ -25,9 +22,6 @@ struct ToolSettings {
     std::string device;  // empty: the port's default device
     const FirmwareImage* image = nullptr;  // the image to write; none chosen: the carried one
 };
-
-// Index of a rate in programming_rates, -1 when it is not there.
-int rate_index_of(long rate);
 
 // Parses a whole command line (without the program name). On an error returns false with the
 // text to show; settings then hold whatever was parsed before the error.

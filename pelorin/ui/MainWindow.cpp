@@ -141,9 +141,9 @@ QDialog* make_about_box(QWidget* parent) {
 }
 
 QString version_line_for(const FirmwareImage* image) {
-    static char version[2000];
-    if (image == nullptr || !image_string_at(*image, IMAGE_CP_VERSION_PTR, version, sizeof version)) return {};
-    return QStringLiteral("Phone will be upgraded to version ") + QString::fromLatin1(version);
+    const std::optional<std::string> version = image_version(image);
+    if (!version) return {};  // the version as the job reads it for its choice
+    return QStringLiteral("Phone will be upgraded to version ") + QString::fromLatin1(version->c_str());
 }
 
 MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
@@ -249,7 +249,7 @@ MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)
     // An image without a readable version is reported as the window opens; unattended, that
     // outcome ends the run before anything is sent to the phone.
     const bool version_ok = update_version_line();
-    if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(OUTCOME_BAD_FIRMWARE); });
+    if (!version_ok) QTimer::singleShot(0, this, [this] { show_outcome(static_cast<int>(JobCode::BadFirmware)); });
     if (unattended_ && version_ok) {
         auto_start_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -267,12 +267,16 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::post(std::function<void()> call) {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    // Once the window has ended the run (closed, or an unattended outcome), nothing more is shown.
+    QMetaObject::invokeMethod(
+        this,
+        [this, call = std::move(call)] {
+            if (!cancel_) call();
+        },
+        Qt::QueuedConnection);
 }
 
-void MainWindow::start_work(int port, std::function<void(UpgradeJob&)> work) {
-    if (worker_.joinable()) worker_.join();  // the last one has posted its end already
-    device_ = device_of_port(settings_, port);
+JobHooks MainWindow::job_hooks() {
     JobHooks hooks;
     hooks.log = tool_log;
     hooks.progress = [this](int position, int sector, int sector_count) {
@@ -283,12 +287,18 @@ void MainWindow::start_work(int port, std::function<void(UpgradeJob&)> work) {
             report_progress(position, sector, sector_count);
         });
     };
-    job_ = std::make_unique<UpgradeJob>(device_, hooks);
+    return hooks;
+}
+
+void MainWindow::start_work(int port, JobHooks hooks, std::function<void(UpgradeJob&)> work) {
+    if (worker_.joinable()) worker_.join();  // the last one has posted its end already
+    device_ = device_of_port(settings_, port);
+    job_ = std::make_unique<UpgradeJob>(device_, std::move(hooks));
     busy_ = true;
     cancel_ = false;
     worker_ = std::thread([this, work = std::move(work)] {
         work(*job_);
-        post([this] { work_done(); });
+        QMetaObject::invokeMethod(this, [this] { work_done(); }, Qt::QueuedConnection);
     });
 }
 
@@ -338,55 +348,52 @@ void MainWindow::set_controls_enabled(bool enabled, bool with_exit) {
 void MainWindow::on_upgrade() {
     const int index = port_list_->currentIndex();
     if (index < 0 || index >= PORT_LAST || busy_) {
-        if (!busy_) show_outcome(OUTCOME_NO_PORT);
+        if (!busy_) show_outcome(static_cast<int>(JobCode::NoPort));
         return;
     }
     const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
     set_controls_enabled(false, false);
     log_note_->setVisible(false);
-    const FirmwareImage* current = image_;
-    const bool unattended = unattended_;
-    start_work(index + 1, [this, rate, current, unattended](UpgradeJob& job) {
-        const JobOutcome checked = job.check(rate);
-        if (!checked.ok()) {
-            post([this, checked] {
-                outcome_of_job(checked);
-                set_controls_enabled(true, true);
-            });
-            return;
-        }
-        const FirmwareImage* image = job.select_image(current);
-        const bool version_ok = !version_line_for(image).isEmpty();
-        post([this, image, version_ok] {
-            image_ = image;
-            if (!version_ok) show_outcome(OUTCOME_BAD_FIRMWARE);
-            else update_version_line();
-            if (image_ == nullptr && !finished_) show_outcome(OUTCOME_BAD_FIRMWARE);
-            if (image_ == nullptr) set_controls_enabled(true, true);
+    // A person at the window is told of an unreadable version and the upgrade goes on;
+    // unattended, that outcome ends the run before anything is written.
+    const VersionRule rule = unattended_ ? VersionRule::Refuse : VersionRule::Warn;
+    JobHooks hooks = job_hooks();
+    hooks.image_chosen = [this](const ImageChoice& choice) {
+        post([this, choice] {
+            image_ = choice.image;
+            if (!choice.version_ok)
+                show_outcome(static_cast<int>(JobCode::BadFirmware));
+            else
+                update_version_line();
         });
-        // Unattended, that outcome has ended the run before anything is written.
-        if (image == nullptr || (!version_ok && unattended) || cancel_) return;
-        JobOutcome out = job.start(rate, image);
-        if (!out.ok()) {
-            post([this, out] {
-                outcome_of_job(out);
-                set_controls_enabled(true, true);
-            });
-            return;
-        }
+    };
+    hooks.upgrade_started = [this] {
         post([this] {
             upgrading_ = true;
             progress_->setBarColour(palette().color(QPalette::Highlight));
             progress_->setPosition(0);
             progress_->setText(QString());  // the bar shows the percentage
         });
-        while (out.ok() && out.running && !cancel_) out = job.step();
-        if (cancel_) {
-            job.end();
-            return;
-        }
-        post([this, out] { upgrade_ended(out); });
-    });
+    };
+    hooks.outcome = [this](const JobOutcome& outcome) {
+        post([this, outcome] {
+            if (outcome.stage == JobStage::Programming) {
+                upgrade_ended(outcome);
+                return;
+            }
+            // No image for this hardware: the choice has reported an unreadable version already,
+            // and the outcome follows it (unattended, the first has ended the run).
+            if (outcome.stage == JobStage::Image) {
+                if (!finished_) show_outcome(static_cast<int>(outcome.code));
+            } else {
+                outcome_of_job(outcome);
+            }
+            set_controls_enabled(true, true);
+        });
+    };
+    const FirmwareImage* current = image_;
+    start_work(index + 1, std::move(hooks),
+               [rate, current, rule](UpgradeJob& job) { job.upgrade(rate, current, rule); });
 }
 
 void MainWindow::upgrade_ended(const JobOutcome& outcome) {
@@ -396,7 +403,7 @@ void MainWindow::upgrade_ended(const JobOutcome& outcome) {
     if (outcome.ok()) {
         progress_->setText(QStringLiteral("Upgrade successful"));
         set_controls_enabled(true, true);
-        if (unattended_) show_outcome(OUTCOME_OK);
+        if (unattended_) show_outcome(static_cast<int>(JobCode::Ok));
         return;
     }
     progress_->setBarColour(failure_bar_colour());
@@ -405,7 +412,7 @@ void MainWindow::upgrade_ended(const JobOutcome& outcome) {
                            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(LOG_FILE_NAME))));
     log_note_->setVisible(true);
     set_controls_enabled(true, true);
-    if (unattended_) show_outcome(OUTCOME_PROGRAMMING_FAILED);
+    if (unattended_) show_outcome(static_cast<int>(JobCode::ProgrammingFailed));
 }
 
 void MainWindow::outcome_of_job(const JobOutcome& outcome) {
@@ -425,26 +432,32 @@ void MainWindow::outcome_of_job(const JobOutcome& outcome) {
 void MainWindow::on_check_connection() {
     const int index = port_list_->currentIndex();
     if (index < 0 || index >= PORT_LAST || busy_) {
-        if (!busy_) show_outcome(OUTCOME_NO_PORT);
+        if (!busy_) show_outcome(static_cast<int>(JobCode::NoPort));
         return;
     }
     const int rate = programming_rates[static_cast<size_t>(settings_.rate_index)];
     set_controls_enabled(false, true);
-    const FirmwareImage* current = image_;
-    start_work(index + 1, [this, rate, current](UpgradeJob& job) {
-        const JobOutcome checked = job.check(rate);
-        const FirmwareImage* image = checked.ok() ? job.select_image(current) : current;
-        post([this, checked, image] {
-            if (checked.ok()) {
-                image_ = image;
-                update_version_line();
-                window_hooks().message(this, QStringLiteral("Connection to phone is OK"));
-            } else {
-                outcome_of_job(checked);
-            }
+    JobHooks hooks = job_hooks();
+    hooks.connection_checked = [this](const JobOutcome& checked) {
+        if (checked.ok()) return;  // the image choice follows and ends the check
+        post([this, checked] {
+            outcome_of_job(checked);
             set_controls_enabled(true, true);
             check_->setFocus();
         });
+    };
+    hooks.image_chosen = [this](const ImageChoice& choice) {
+        post([this, choice] {
+            image_ = choice.image;
+            update_version_line();
+            window_hooks().message(this, QStringLiteral("Connection to phone is OK"));
+            set_controls_enabled(true, true);
+            check_->setFocus();
+        });
+    };
+    const FirmwareImage* current = image_;
+    start_work(index + 1, std::move(hooks), [rate, current](UpgradeJob& job) {
+        if (job.check(rate).ok()) job.choose_image(current);
     });
 }
 
@@ -503,8 +516,8 @@ void MainWindow::finish(int exit_code) {
 void MainWindow::reject() {
     if (upgrading_ && !window_hooks().ask_yes_no(this, QStringLiteral("An upgrade is in progress.\n\nAre you sure you want to abort?")))
         return;
-    // The upgrade stops where it is: the worker ends it after the step under way and closes the
-    // port; a check under way runs to its end, out of sight.
+    // The job stops where it is: a wait ends at once, the exchange under way is its last, and the
+    // job closes the port; nothing it reports afterwards is shown.
     cancel_ = true;
     if (job_) job_->request_stop();
     upgrading_ = false;

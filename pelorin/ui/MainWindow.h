@@ -99,9 +99,12 @@ private:
     bool update_version_line();
     void report_progress(int position, int sector, int sector_count);
     void finish(int exit_code);
-    // Runs work on the worker thread with a fresh job on the chosen port.
-    void start_work(int port, std::function<void(UpgradeJob&)> work);
-    // Queues a call to the window's thread.
+    // The hooks every job of the window has: the log file and the progress bar.
+    JobHooks job_hooks();
+    // Runs work on the worker thread with a fresh job on the chosen port; the job's events come
+    // back to the window's thread through post.
+    void start_work(int port, JobHooks hooks, std::function<void(UpgradeJob&)> work);
+    // Queues a call to the window's thread; dropped once the window has ended the run.
     void post(std::function<void()> call);
     void stop_work();
     void work_done();
@@ -124,7 +127,7 @@ private:
     std::unique_ptr<UpgradeJob> job_;
     std::thread worker_;
     bool busy_ = false;
-    std::atomic<bool> cancel_{false};  // the window has ended the run: the worker stops
+    std::atomic<bool> cancel_{false};  // the window has ended the run: the job is stopped, its events dropped
 
     QComboBox* port_list_ = nullptr;
     QPushButton* check_ = nullptr;

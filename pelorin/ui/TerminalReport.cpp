@@ -11,6 +11,6 @@ std::string terminal_progress_line(int position, int sector, int sector_count) {
 }
 
 std::string terminal_outcome_text(int type, bool after_progress) {
-    const std::string message = type == OUTCOME_OK ? std::string("Upgrade successful") : outcome_message(type);
+    const std::string message = type == static_cast<int>(JobCode::Ok) ? std::string("Upgrade successful") : outcome_message(type);
     return (after_progress ? "\n" : "") + message + "\n";
 }

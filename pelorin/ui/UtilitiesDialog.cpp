@@ -22,7 +22,7 @@
 #include "Outcome.h"
 #include "ToolLog.h"
 #include "Upgrade.h"
-#include "Utilities.h"
+#include "Service.h"
 
 QValidator::State EntryValidator::validate(QString& input, int&) const {
     for (QChar c : input)
@@ -51,6 +51,7 @@ UtilitiesDialog::UtilitiesDialog(BootLink* link, const QString& port_name, QWidg
     setWindowTitle(port_name.isEmpty() ? QStringLiteral("Utilities") : QStringLiteral("Utilities - ") + port_name);
 
     auto* command = new QGroupBox(QStringLiteral("Command"), this);
+    command_group_ = command;
     type_ = new QComboBox(command);
     for (const UtilCommandType& row : util_command_types)
         type_->addItem(QString::fromLatin1(row.list_text.data(), static_cast<int>(row.list_text.size())));
@@ -146,19 +147,64 @@ void UtilitiesDialog::select_type(int index) {
     data_->setEnabled((type.fields & FIELD_DATA) != 0);
 }
 
+UtilitiesDialog::~UtilitiesDialog() { stop_worker(); }
+
 void UtilitiesDialog::on_send() {
+    if (busy_) {
+        on_stop();
+        return;
+    }
     UtilFields fields;
     fields.size = field_number(size_, SIZE_ENTRY_MODE);
     fields.buff_addr = field_number(buff_, BUFF_ENTRY_MODE);
     fields.flash_addr = field_number(flash_, FLASH_ENTRY_MODE);
     fields.misc = field_number(misc_, MISC_ENTRY_MODE);
     fields.pattern = data_->currentIndex();
-    UtilOutput out;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    util_send(*link_, type_->currentIndex(), fields, out);
+    const int type = type_->currentIndex();
+    if (worker_.joinable()) worker_.join();  // the last one has handed over its text already
+    session_ = std::make_unique<ServiceSession>(*link_);  // a stop ends only this command
+    busy_ = true;
+    set_command_enabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    worker_ = std::thread([this, type, fields, session = session_.get()] {
+        const UtilOutput out = session->run(type, fields);
+        QMetaObject::invokeMethod(this, [this, out] { command_done(out); }, Qt::QueuedConnection);
+    });
+}
+
+void UtilitiesDialog::on_stop() {
+    if (session_) session_->request_stop();
+}
+
+void UtilitiesDialog::command_done(const UtilOutput& out) {
+    if (!busy_) return;  // closed meanwhile: the stopped command's text has nowhere to go
+    if (worker_.joinable()) worker_.join();
+    busy_ = false;
     QApplication::restoreOverrideCursor();
+    set_command_enabled(true);
     append_response(out.response);
     for (const std::string& box : out.boxes) window_hooks().message(this, QString::fromStdString(box));
+}
+
+// While a command runs only Send (as Stop), the response box and Done stay usable.
+void UtilitiesDialog::set_command_enabled(bool enabled) {
+    for (QWidget* child : command_group_->findChildren<QWidget*>())
+        if (child != send_) child->setEnabled(enabled);
+    if (enabled) select_type(type_->currentIndex());  // the fields of the type, as before
+    send_->setText(enabled ? QStringLiteral("Send") : QStringLiteral("Stop"));
+}
+
+void UtilitiesDialog::stop_worker() {
+    on_stop();
+    if (worker_.joinable()) worker_.join();
+    if (busy_) QApplication::restoreOverrideCursor();
+    busy_ = false;
+}
+
+void UtilitiesDialog::done(int result) {
+    // The command under way ends at its next exchange; the port stays for the caller to close.
+    stop_worker();
+    QDialog::done(result);
 }
 
 void UtilitiesDialog::append_response(const std::string& text) {
@@ -180,7 +226,7 @@ void UtilitiesDialog::on_copy() {
 
 int run_utilities(const ToolSettings& settings) {
     const int rate = programming_rates[static_cast<size_t>(settings.rate_index)];
-    UpgradeJob job(device_of_port(settings, settings.port), JobHooks{tool_log, {}});
+    UpgradeJob job(device_of_port(settings, settings.port), JobHooks{.log = tool_log});
     const JobOutcome checked = job.check(rate);
     if (!checked.ok()) {
         const int type = static_cast<int>(checked.code);
@@ -188,8 +234,8 @@ int run_utilities(const ToolSettings& settings) {
         return type;
     }
     if (!job.port().open(rate)) {
-        window_hooks().message(nullptr, QString::fromStdString(outcome_message(OUTCOME_NO_PORT)));
-        return OUTCOME_NO_PORT;
+        window_hooks().message(nullptr, QString::fromStdString(outcome_message(JobCode::NoPort)));
+        return static_cast<int>(JobCode::NoPort);
     }
     const QString name = QStringLiteral("COM%1 (%2)").arg(settings.port).arg(QString::fromStdString(job.device()));
     UtilitiesDialog dialog(&job.link(), name);

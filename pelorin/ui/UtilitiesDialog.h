@@ -1,16 +1,21 @@
 // The Utilities dialog: command type, description, four number fields, data pattern, Send,
 // and the response box with Clear and Copy. Opened with -u on a port where the phone has been
-// brought into its boot loader; the port stays open while the dialog is shown.
+// brought into its boot loader; the port stays open while the dialog is shown. Each Send runs as a
+// service session on a worker thread, so the dialog keeps repainting; meanwhile Send reads "Stop"
+// and ends the command at its next exchange, as closing the dialog does.
 #pragma once
 
 #include <QDialog>
 #include <QValidator>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "BootLink.h"
 #include "SerialPort.h"
 
 #include "CommandLine.h"
+#include "Service.h"
 
 class QComboBox;
 class QLineEdit;
@@ -39,9 +44,15 @@ public:
     // link: the boot link the commands go over (its port open); none gives the null port.
     // port_name: the port and device talked to ("COM3 (/dev/ttyUSB0)"), shown in the title.
     explicit UtilitiesDialog(BootLink* link = nullptr, const QString& port_name = {}, QWidget* parent = nullptr);
+    ~UtilitiesDialog() override;
 
     void select_type(int index);
+    // Send, or Stop while a command runs.
     void on_send();
+    void on_stop();
+    // A command runs on the worker thread.
+    bool busy() const { return busy_; }
+    void done(int result) override;  // Done, Escape and the close button: a running command stops first
     void on_clear();
     void on_copy();
 
@@ -58,10 +69,17 @@ public:
 private:
     void append_response(const std::string& text);
     void fit_description_height();
+    void command_done(const UtilOutput& out);
+    void set_command_enabled(bool enabled);
+    void stop_worker();
 
     SerialPort null_port_;
     BootLink null_link_{null_port_};
     BootLink* link_ = nullptr;
+    std::unique_ptr<ServiceSession> session_;  // the command under way
+    std::thread worker_;
+    bool busy_ = false;
+    QWidget* command_group_ = nullptr;
 
     QComboBox* type_ = nullptr;
     QPlainTextEdit* description_ = nullptr;

@@ -12,7 +12,14 @@ constexpr int AT_PROBE_TIMEOUT_MS = 300;
 constexpr int AT_ANSWER_MAX_BYTES = 512;
 constexpr size_t IMEI_DIGITS = 15;
 
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// One wait of the check; false when a stop ended it.
+bool pause(const Waits* waits, int ms) {
+    if (waits != nullptr) return waits->sleep(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return true;
+}
+
+bool stopped(const Waits* waits) { return waits != nullptr && waits->stopped(); }
 
 bool write_text(SerialPort& port, const char* text, int count) {
     return port.write(reinterpret_cast<const uint8_t*>(text), count);
@@ -24,10 +31,10 @@ bool read_byte(SerialPort& port, uint8_t& byte) { return port.read(&byte, 1); }
 
 const std::array<int, 8> baud_search_rates{19200, 115200, 38400, 9600, 4800, 2400, 1200, 600};
 
-bool at_probe(SerialPort& port) {
-    sleep_ms(200);
+bool at_probe(SerialPort& port, const Waits* waits) {
+    if (!pause(waits, 200)) return false;
     write_text(port, "AT\r", 3);
-    sleep_ms(200);  // its answer is not read
+    if (!pause(waits, 200)) return false;  // its answer is not read
     port.set_read_timeout(AT_PROBE_TIMEOUT_MS);
     port.purge_rx();
     write_text(port, "ATV1Q0\r", 7);
@@ -43,17 +50,18 @@ bool at_probe(SerialPort& port) {
     return false;
 }
 
-int search_baud_rate(SerialPort& port, const LogHook& log) {
+int search_baud_rate(SerialPort& port, const LogHook& log, const Waits* waits) {
     for (const int rate : baud_search_rates) {
+        if (stopped(waits)) return 0;
         log_format(log, "Trying %d baud", rate);
         if (!port.open(rate)) {
             log_format(log, "*** Can't open COM port at %d baud***\r\n", rate);
             continue;
         }
         port.set_dtr(false);
-        sleep_ms(200);
+        const bool waited = pause(waits, 200);
         port.set_dtr(true);
-        if (at_probe(port)) {
+        if (waited && at_probe(port, waits)) {
             log_format(log, " - succeeded\r\n");
             port.close();
             return rate;
@@ -69,12 +77,15 @@ bool imei_type_permitted(std::string_view imei) {
     return imei.size() == IMEI_DIGITS && imei[4] == '1' && imei[5] == '4';
 }
 
-bool imei_permits(SerialPort& port, int rate, const LogHook& log) {
+bool imei_permits(SerialPort& port, int rate, const LogHook& log, const Waits* waits) {
     if (!port.open(rate)) return false;
     port.set_dtr(false);
-    sleep_ms(100);
+    const bool waited = pause(waits, 100);
     port.set_dtr(true);
-    sleep_ms(100);
+    if (!waited || !pause(waits, 100)) {
+        port.close();
+        return false;
+    }
     write_text(port, "AT+CGSN\r", 8);
     char imei[IMEI_DIGITS + 1] = {};
     size_t digits = 0;
@@ -105,7 +116,7 @@ void note_open_failure(const SerialPort& port, HandsetFound& found) {
 
 }  // namespace
 
-ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found) {
+ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found, const Waits* waits) {
     found.hardware = nullptr;
     found.link = LinkStatus{};
     found.port_error = PortError::None;
@@ -126,34 +137,45 @@ ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, Hand
         return ConnResult::CONN_NO_RATE;
     }
     BootLink link(port);
+    if (waits != nullptr) link.set_stop(&waits->stop);
     port.set_dtr(true);
-    sleep_ms(100);
+    if (!pause(waits, 100)) {
+        port.close();
+        return ConnResult::CONN_STOPPED;
+    }
     port.purge_rx();
     if (!link.ping()) {
         log_format(log, "*** Initial ping fails ***\r\n");
         port.close();
-        const int found_rate = search_baud_rate(port, log);
+        const int found_rate = search_baud_rate(port, log, waits);
+        if (stopped(waits)) return ConnResult::CONN_STOPPED;
         if (found_rate == 0) {
             log_format(log, "*** Couldn't find baud rate ***\r\n");
             return ConnResult::CONN_NO_PHONE;
         }
-        if (!imei_permits(port, found_rate, log)) {
+        const bool permitted = imei_permits(port, found_rate, log, waits);
+        if (stopped(waits)) return ConnResult::CONN_STOPPED;
+        if (!permitted) {
             log_format(log, "Upgrade not permitted for this phone type\r\n");
             return ConnResult::CONN_NOT_PERMITTED;
         }
         // Restart the phone into its boot loader; it does not answer this command.
         if (port.open(found_rate)) {
             port.set_dtr(false);
-            sleep_ms(100);
+            bool waited = pause(waits, 100);
             port.set_dtr(true);
-            sleep_ms(100);
-            write_text(port, "AT**\r\n", 6);
-            sleep_ms(300);
+            waited = waited && pause(waits, 100);
+            if (waited) write_text(port, "AT**\r\n", 6);
+            waited = waited && pause(waits, 300);
             port.close();
+            if (!waited) return ConnResult::CONN_STOPPED;
         }
         // The boot loader is reached at the full programming rate.
         port.open(rate);
-        sleep_ms(200);
+        if (!pause(waits, 200)) {
+            port.close();
+            return ConnResult::CONN_STOPPED;
+        }
         port.purge_rx();
         if (LinkStatus s = link.ping(); !s) {
             found.link = s;
@@ -163,6 +185,10 @@ ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, Hand
         }
     }
 
+    if (stopped(waits)) {
+        port.close();
+        return ConnResult::CONN_STOPPED;
+    }
     ConnResult result = ConnResult::CONN_OK;
     uint16_t id = 0;
     if (LinkStatus s = link.get_id(id); !s) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "BootLink.h"
+#include "Clock.h"
 #include "Hardware.h"
 #include "JobLog.h"
 #include "SerialPort.h"
@@ -21,6 +22,7 @@ enum class ConnResult : int {
     CONN_NO_ID = 5,          // GETID failed
     CONN_BAD_ID = 6,         // hardware ID not in the hardware table
     CONN_NOT_PERMITTED = 7,  // the IMEI shows a device type that may not be upgraded
+    CONN_STOPPED = 8,        // stopped from outside (the front end is closing); nothing more was sent
 };
 
 // What a check found, and why it failed where the port or the link said so.
@@ -35,12 +37,15 @@ struct HandsetFound {
 // Baud rates the search tries, in order.
 extern const std::array<int, 8> baud_search_rates;
 
-// rate is the programming rate. Leaves the port closed.
-ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found);
+// rate is the programming rate. Leaves the port closed. Every wait goes through waits (none: the
+// system clock, never stopped); a stop ends the check at its next wait with CONN_STOPPED.
+ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found,
+                            const Waits* waits = nullptr);
 
 // Internal steps, exposed for tests.
-int search_baud_rate(SerialPort& port, const LogHook& log);  // the rate found, 0 when none answers
-bool at_probe(SerialPort& port);
-bool imei_permits(SerialPort& port, int rate, const LogHook& log);
+// The rate found, 0 when none answers (or a stop came).
+int search_baud_rate(SerialPort& port, const LogHook& log, const Waits* waits = nullptr);
+bool at_probe(SerialPort& port, const Waits* waits = nullptr);
+bool imei_permits(SerialPort& port, int rate, const LogHook& log, const Waits* waits = nullptr);
 // Whether a 15-digit IMEI belongs to a device type that may be upgraded.
 bool imei_type_permitted(std::string_view imei);

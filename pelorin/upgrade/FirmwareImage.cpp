@@ -248,3 +248,12 @@ bool parse_info_block(const InfoBlock& block, InfoBlockFields& fields) {
     copy_field(block, INFO_BUILD_TIME_OFFSET, INFO_STRING_FIELD, fields.build_time);
     return true;
 }
+
+std::optional<std::string> image_version(const FirmwareImage* image) {
+    constexpr size_t VERSION_LIMIT = 2000;  // longest version string read from an image, NUL included
+    std::string version(VERSION_LIMIT, '\0');
+    if (image == nullptr || !image_string_at(*image, IMAGE_CP_VERSION_PTR, version.data(), version.size()))
+        return std::nullopt;
+    version.resize(version.find('\0'));
+    return version;
+}

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "Hardware.h"
 
@@ -42,6 +43,10 @@ std::optional<uint32_t> image_word_at(const FirmwareImage& image, uint32_t addre
 // at, NUL included, into dest. True only if the NUL is among the first limit bytes and every
 // byte was in the image; a failed copy leaves the bytes copied so far (never more than limit).
 bool image_string_at(const FirmwareImage& image, uint32_t pointer_address, char* dest, size_t limit);
+
+// The CP code version of an image (the string behind the pointer at IMAGE_CP_VERSION_PTR, at
+// most 1999 characters); nullopt for no image or a version that cannot be read.
+std::optional<std::string> image_version(const FirmwareImage* image);
 
 // The image for the hardware row found by the last check. Acts only on none, the empty or the
 // carried image (another image stays): no row gives none (nullptr), selector 0 the empty image,

@@ -2,25 +2,17 @@
 #include "Upgrade.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 namespace {
-
-constexpr size_t VERSION_LIMIT = 2000;  // longest version string read from an image
-
-int64_t clock_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 struct ConnCodeRow {
     ConnResult result;
     JobCode code;
 };
 
-// A refused check (an upgrade running) is a plain failure for the front end.
-constexpr std::array<ConnCodeRow, 8> conn_codes{{
+// A refused check (an upgrade running) or a stopped one is a plain failure for the front end.
+constexpr std::array<ConnCodeRow, 9> conn_codes{{
     {ConnResult::CONN_OK, JobCode::Ok},
     {ConnResult::CONN_BUSY, JobCode::Failed},
     {ConnResult::CONN_NO_PORT, JobCode::NoPort},
@@ -29,12 +21,14 @@ constexpr std::array<ConnCodeRow, 8> conn_codes{{
     {ConnResult::CONN_NO_ID, JobCode::NoId},
     {ConnResult::CONN_BAD_ID, JobCode::BadHardware},
     {ConnResult::CONN_NOT_PERMITTED, JobCode::NotPermitted},
+    {ConnResult::CONN_STOPPED, JobCode::Failed},
 }};
 
-JobOutcome outcome_of(JobCode code, bool running = false) {
+JobOutcome outcome_of(JobCode code, bool running = false, JobStage stage = JobStage::Programming) {
     JobOutcome out;
     out.code = code;
     out.running = running;
+    out.stage = stage;
     return out;
 }
 
@@ -56,7 +50,9 @@ std::string port_failure_line(const std::string& device, const JobOutcome& outco
 
 UpgradeJob::UpgradeJob(std::string device, JobHooks hooks)
     : port_(std::move(device)), link_(port_), hooks_(std::move(hooks)), found_(std::make_unique<HandsetFound>()),
-      run_(std::make_unique<UpgradeRun>()) {}
+      run_(std::make_unique<UpgradeRun>()) {
+    link_.set_stop(&stop_);
+}
 
 void UpgradeJob::log(const char* text) {
     if (hooks_.log) hooks_.log(text);
@@ -67,36 +63,34 @@ void UpgradeJob::report_progress() {
     if (hooks_.progress && progress(position)) hooks_.progress(position, run_->sector_number, run_->sector_count);
 }
 
-void UpgradeJob::wait_ms(int64_t ms) {
-    if (ms <= 0) return;
-    std::unique_lock<std::mutex> lock(wait_mutex_);
-    wait_wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stop_.load(); });
-}
+bool UpgradeJob::wait_ms(int64_t ms) { return clock_->sleep_ms(ms, stop_); }
 
-void UpgradeJob::request_stop() {
-    {
-        std::lock_guard<std::mutex> lock(wait_mutex_);
-        stop_ = true;
-    }
-    wait_wake_.notify_all();
-}
+void UpgradeJob::request_stop() { stop_.request(); }
 
-JobOutcome UpgradeJob::check(int rate) {
+JobOutcome UpgradeJob::run_check(int rate) {
     // A check refused during an upgrade changes nothing: the running upgrade still needs its
     // hardware row and sector table.
     if (run_->active) {
         log_format(hooks_.log, "*** Can't check connection to phone whilst programming ***\r\n");
-        JobOutcome busy = outcome_of(JobCode::Failed);
+        JobOutcome busy = outcome_of(JobCode::Failed, false, JobStage::Check);
         busy.connection = ConnResult::CONN_BUSY;
         return busy;
     }
     run_->port_held = false;  // the check closes a port a finished upgrade still held
-    const ConnResult result = check_connection(port_, rate, hooks_.log, *found_);
-    JobOutcome out = outcome_of(job_code_for(result));
+    const Waits waits{*clock_, stop_};
+    const ConnResult result = check_connection(port_, rate, hooks_.log, *found_, &waits);
+    JobOutcome out = outcome_of(job_code_for(result), false, JobStage::Check);
     out.connection = result;
     out.link = found_->link;
     out.port_error = found_->port_error;
     out.port_reason = found_->port_reason;
+    out.stopped = result == ConnResult::CONN_STOPPED;
+    return out;
+}
+
+JobOutcome UpgradeJob::check(int rate) {
+    JobOutcome out = run_check(rate);
+    if (hooks_.connection_checked) hooks_.connection_checked(out);
     return out;
 }
 
@@ -104,13 +98,24 @@ const FirmwareImage* UpgradeJob::select_image(const FirmwareImage* current) cons
     return ::select_image(current, found_->hardware);
 }
 
+ImageChoice UpgradeJob::choose_image(const FirmwareImage* current) {
+    ImageChoice choice;
+    choice.image = select_image(current);
+    const std::optional<std::string> version = image_version(choice.image);
+    choice.version_ok = version.has_value();
+    if (version) choice.version = *version;
+    if (hooks_.image_chosen) hooks_.image_chosen(choice);
+    return choice;
+}
+
 JobOutcome UpgradeJob::start(int rate, const FirmwareImage* image) {
-    if (run_->active) return outcome_of(JobCode::Failed);
-    if (image == nullptr) return outcome_of(JobCode::Failed);
-    JobOutcome checked = check(rate);
+    if (run_->active) return outcome_of(JobCode::Failed, false, JobStage::Start);
+    if (image == nullptr) return outcome_of(JobCode::Failed, false, JobStage::Start);
+    JobOutcome checked = run_check(rate);
+    checked.stage = JobStage::Start;
     if (!checked.ok()) return checked;
     const HardwareRow* row = found_->hardware;
-    if (row == nullptr) return outcome_of(JobCode::BadHardware);  // a successful check always leaves one
+    if (row == nullptr) return outcome_of(JobCode::BadHardware, false, JobStage::Start);  // a successful check always leaves one
 
     UpgradeRun& run = *run_;
     run.image = image;
@@ -125,7 +130,7 @@ JobOutcome UpgradeJob::start(int rate, const FirmwareImage* image) {
 
     if (!port_.open(rate)) {
         run.state = UpgradeState::Idle;
-        JobOutcome out = outcome_of(JobCode::NoPort);
+        JobOutcome out = outcome_of(JobCode::NoPort, false, JobStage::Start);
         out.port_error = port_.last_error();
         out.port_reason = port_.error_text();
         return out;
@@ -133,8 +138,7 @@ JobOutcome UpgradeJob::start(int rate, const FirmwareImage* image) {
     port_.set_read_timeout(PROGRAMMING_READ_TIMEOUT_MS);
     run.port_held = true;
     run.active = true;
-    stop_ = false;
-    return outcome_of(JobCode::Ok, true);
+    return outcome_of(JobCode::Ok, true, JobStage::Start);
 }
 
 void UpgradeJob::end() {
@@ -213,7 +217,7 @@ JobOutcome UpgradeJob::step_erase_info_block() {
 
 JobOutcome UpgradeJob::step_next_sector() {
     UpgradeRun& run = *run_;
-    run.erase_start = clock_ms();
+    run.erase_start = clock_->now_ms();
     const SectorTable& table = found_->sectors;
     while (run.next_sector < table.count && table.rows[static_cast<size_t>(run.next_sector)].used == 0)
         ++run.next_sector;
@@ -251,7 +255,7 @@ JobOutcome UpgradeJob::step_send_chunk(UpgradeState after) {
 JobOutcome UpgradeJob::step_write_sector() {
     UpgradeRun& run = *run_;
     // The erase started at the beginning of this sector's turn; data went over meanwhile.
-    const int64_t elapsed = clock_ms() - run.erase_start;
+    const int64_t elapsed = clock_->now_ms() - run.erase_start;
     if (elapsed < run.hardware.erase_ms) {
         const int rest = static_cast<int>(run.hardware.erase_ms - elapsed);
         log_format(hooks_.log, " - sleep(%d)", rest);
@@ -281,10 +285,12 @@ JobOutcome UpgradeJob::step_boot() {
 
 JobOutcome UpgradeJob::step() {
     if (!run_->active) return outcome_of(JobCode::Failed);
-    if (stop_) {
+    if (stop_.requested()) {
         // Stopped from outside: the upgrade ends where it is.
         end();
-        return outcome_of(JobCode::ProgrammingFailed);
+        JobOutcome out = outcome_of(JobCode::ProgrammingFailed);
+        out.stopped = true;
+        return out;
     }
     JobOutcome out;
     switch (run_->state) {
@@ -320,16 +326,29 @@ JobOutcome UpgradeJob::step() {
     return out;
 }
 
-JobOutcome UpgradeJob::upgrade(int rate, const FirmwareImage* image) {
+JobOutcome UpgradeJob::finish(JobOutcome out) {
+    out.stopped = out.stopped || stop_.requested();
+    if (hooks_.outcome) hooks_.outcome(out);
+    return out;
+}
+
+JobOutcome UpgradeJob::upgrade(int rate, const FirmwareImage* current, VersionRule rule) {
     JobOutcome out = check(rate);
-    if (!out.ok()) return out;
-    const FirmwareImage* chosen = select_image(image);
-    // An image without a readable version is not written: the run ends before the phone is touched.
-    char version[VERSION_LIMIT];
-    if (chosen == nullptr || !image_string_at(*chosen, IMAGE_CP_VERSION_PTR, version, sizeof version))
-        return outcome_of(JobCode::BadFirmware);
-    out = start(rate, chosen);
+    if (!out.ok()) return finish(out);
+    const ImageChoice choice = choose_image(current);
+    // An image without a readable version is not written unattended: the run ends before the
+    // phone is touched. A person at the window has been told and may go on.
+    if (choice.image == nullptr || (!choice.version_ok && rule == VersionRule::Refuse))
+        return finish(outcome_of(JobCode::BadFirmware, false, JobStage::Image));
+    if (stop_.requested()) {
+        JobOutcome stopped = outcome_of(JobCode::Failed, false, JobStage::Image);
+        stopped.stopped = true;
+        return finish(stopped);
+    }
+    out = start(rate, choice.image);
+    if (!out.ok()) return finish(out);
+    if (hooks_.upgrade_started) hooks_.upgrade_started();
     report_progress();
     while (out.ok() && out.running) out = step();
-    return out;
+    return finish(out);
 }

@@ -160,7 +160,7 @@ TEST_P(ConnectionFailureTest, EndsWithItsCodeAndOneMessage) {
     SimConfig config;
     c.setup(config);
     start(config);
-    if (c.missing_device) phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{capture_log, {}});
+    if (c.missing_device) phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{.log = capture_log});
     EXPECT_EQ(phone.job->check(c.rate).connection, c.result);
     EXPECT_EQ(captured_log(), c.log);
     EXPECT_FALSE(phone.job->port().is_open());

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -204,9 +205,29 @@ TEST(FlashProgram, HelpAndCommandLineErrors) {
               "pelorin-flash: Baud rate 1000 is not supported (9600, 19200, 38400, 57600, 115200, 230400, 460800 or "
               "921600)\n");
     EXPECT_EQ(run.out, "");
-    run = run_flash("-L " + dir.file("no-such-folder") + " 1", dir);
+}
+
+// -L makes a missing folder with its missing parents, as mkdir -p; only a folder that cannot be
+// made, or a log in it that cannot be written, ends the run before any handset is touched.
+TEST(FlashProgram, LogFolderIsMadeOrRefused) {
+    TempDir dir;
+    const std::string device = dir.file("ttyNone");
+    const std::string nested = dir.file("logs/today/bench");
+    ProgramRun run = run_flash("-L " + nested + " " + device, dir);
+    EXPECT_EQ(run.status, 1) << run.err;  // the device is missing, the folder is not
+    EXPECT_EQ(read_text(nested + "/ttyNone.log"), "*** Can't open COM port ***\r\n");
+
+    std::ofstream(dir.file("plain-file")) << "not a folder";
+    run = run_flash("-L " + dir.file("plain-file/logs") + " " + device, dir);
     EXPECT_EQ(run.status, 8);
-    EXPECT_EQ(run.err, "pelorin-flash: cannot write " + dir.file("no-such-folder") + "/COM1.log: No such file or directory\n");
+    EXPECT_EQ(run.err, "pelorin-flash: cannot create the log folder " + dir.file("plain-file/logs") + ": Not a directory\n");
+    EXPECT_EQ(run.out, "");
+
+    // A folder that is there but holds a folder where the log would go.
+    std::filesystem::create_directories(dir.file("taken/ttyNone.log"));
+    run = run_flash("-L " + dir.file("taken") + " " + device, dir);
+    EXPECT_EQ(run.status, 8);
+    EXPECT_EQ(run.err, "pelorin-flash: cannot write " + dir.file("taken") + "/ttyNone.log: Is a directory\n");
 }
 
 // On a terminal: one line per handset, the block redrawn in place (cursor up by its height), and

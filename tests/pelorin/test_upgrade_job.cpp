@@ -92,7 +92,7 @@ TEST_P(JobOutcomeTest, EndsInItsOutcomeType) {
     c.setup(config);
     ASSERT_TRUE(phone.start(config));
     if (c.missing_device)
-        phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{capture_log, {}});
+        phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{.log = capture_log});
     const std::vector<uint8_t> blob = small_blob();
     const FirmwareImage image = image_of(blob);
     const JobOutcome out = phone.job->upgrade(c.rate, &image);

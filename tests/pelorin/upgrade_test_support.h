@@ -84,7 +84,7 @@ struct SimulatedPhone {
         config.link_path = dir.file("phone");
         sim = start_sim(config);
         if (!sim) return false;
-        job = std::make_unique<UpgradeJob>(sim_device(*sim), JobHooks{capture_log, {}});
+        job = std::make_unique<UpgradeJob>(sim_device(*sim), JobHooks{.log = capture_log});
         return true;
     }
     SerialPort& port() { return job->port(); }

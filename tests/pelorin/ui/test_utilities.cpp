@@ -19,7 +19,7 @@
 #include "BootLink.h"
 #include "MainWindow.h"
 #include "SerialPort.h"
-#include "Utilities.h"
+#include "Service.h"
 #include "UtilitiesDialog.h"
 #include "ui_test_support.h"
 
@@ -540,6 +540,7 @@ private slots:
             if (auto* d = dynamic_cast<UtilitiesDialog*>(QApplication::activeModalWidget())) {
                 d->type_list()->setCurrentIndex(UT_PING);
                 d->send_button()->click();
+                wait_until_done(*d, 5000);
                 open_while_shown = d->response()->toPlainText() == "Ping OK\n";
                 title = d->windowTitle();
             }
@@ -569,12 +570,15 @@ private slots:
         d.type_list()->setCurrentIndex(UT_CLEARBUFF);
         d.misc_field()->setText("1A5");
         d.send_button()->click();
+        QVERIFY(wait_until_done(d, 5000));
         d.type_list()->setCurrentIndex(UT_READBUFF);
         d.size_field()->setText("2");
         d.buff_field()->setText("");
         d.send_button()->click();
+        QVERIFY(wait_until_done(d, 5000));
         d.type_list()->setCurrentIndex(UT_READEEP);
         d.send_button()->click();
+        QVERIFY(wait_until_done(d, 5000));
         QCOMPARE(d.response()->toPlainText(), QString("Download RAM buffer cleared to a5\nBuff contents = \na5 a5 \n"));
         QCOMPARE(recorded_boxes().messages, QStringList{"Not implemented yet"});
         d.on_copy();

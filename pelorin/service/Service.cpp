@@ -1,4 +1,5 @@
-#include "Utilities.h"
+// Service operations of the Utilities console and the tables its dialogs show.
+#include "Service.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -133,13 +134,7 @@ void dump_bytes(UtilOutput& out, const uint8_t* bytes, size_t count) {
     if (count % 16 != 0) out.response += "\r\n";
 }
 
-std::vector<uint8_t>& work_buffer() {
-    static std::vector<uint8_t> buffer(WRITE_BUFFER_SIZE);
-    return buffer;
-}
-
-void send_writebuff(BootLink& link, const UtilFields& f, UtilOutput& out) {
-    std::vector<uint8_t>& data = work_buffer();
+void send_writebuff(BootLink& link, const UtilFields& f, UtilOutput& out, std::vector<uint8_t>& data) {
     fill_pattern(f.pattern, data);
     // The write buffer holds 64 KB: a larger count would send bytes from beyond it.
     if (f.size > data.size() || !link.write_buff(f.size, f.buff_addr, data.data())) {
@@ -149,8 +144,7 @@ void send_writebuff(BootLink& link, const UtilFields& f, UtilOutput& out) {
     say(out, "Write to buffer\r\n");
 }
 
-void send_readbuff(BootLink& link, const UtilFields& f, UtilOutput& out) {
-    std::vector<uint8_t>& data = work_buffer();
+void send_readbuff(BootLink& link, const UtilFields& f, UtilOutput& out, std::vector<uint8_t>& data) {
     // The download RAM buffer holds 64 KB; a larger count would overrun the receive buffer.
     if (f.size > data.size() || !link.read_buff(f.size, f.buff_addr, data.data())) {
         say(out, "*** READBUFF failed ***\r\n");
@@ -172,7 +166,7 @@ const HardwareRow* identify(BootLink& link, UtilOutput& out) {
     return row;
 }
 
-void read_flash_sector(BootLink& link, const UtilFields& f, UtilOutput& out) {
+void read_flash_sector(BootLink& link, const UtilFields& f, UtilOutput& out, std::vector<uint8_t>& data) {
     const HardwareRow* row = identify(link, out);
     if (row == nullptr) return;
     const uint32_t size = row->sector_size(f.flash_addr);
@@ -180,7 +174,6 @@ void read_flash_sector(BootLink& link, const UtilFields& f, UtilOutput& out) {
         say(out, "FLASH does not contain a sector at address 0x%08x\r\n", f.flash_addr);
         return;
     }
-    std::vector<uint8_t>& data = work_buffer();
     if (size > data.size() || !link.read_flash_to_pc(data.data(), f.flash_addr, size)) {
         say(out, "*** Sector read failed ***\r\n");
         return;
@@ -222,7 +215,7 @@ void send_random_bytes(BootLink& link, const UtilFields& f, UtilOutput& out) {
     std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     say(out, "Sending %d random bytes...", static_cast<int>(f.size));
     const int count = static_cast<int>(f.size);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !link.stopped(); ++i) {
         const uint8_t byte = static_cast<uint8_t>(random() & 0xFF);
         if (!link.port().write(&byte, 1)) break;
     }
@@ -335,7 +328,9 @@ void util_buffer_test(BootLink& link, UtilOutput& out) {
     buffer_test_clear(link, out) && buffer_test_verify_clear(link, out) && buffer_test_write(link, out) && buffer_test_verify_blocks(link, out);
 }
 
-void util_send(BootLink& link, int type, const UtilFields& f, UtilOutput& out) {
+namespace {
+
+void send_command(BootLink& link, int type, const UtilFields& f, UtilOutput& out, std::vector<uint8_t>& buffer) {
     uint16_t id = 0;
     uint32_t checksum = 0;
     switch (type >= 0 && type < UT_TYPE_COUNT ? type : UT_PING) {
@@ -349,10 +344,10 @@ void util_send(BootLink& link, int type, const UtilFields& f, UtilOutput& out) {
             say(out, "*** GETID failed ***\r\n");
         break;
     case UT_WRITEBUFF:
-        send_writebuff(link, f, out);
+        send_writebuff(link, f, out, buffer);
         break;
     case UT_READBUFF:
-        send_readbuff(link, f, out);
+        send_readbuff(link, f, out, buffer);
         break;
     case UT_CLEARBUFF:
         if (link.clear_buff(f.misc))
@@ -388,7 +383,7 @@ void util_send(BootLink& link, int type, const UtilFields& f, UtilOutput& out) {
     case UT_PROGRAM_SECTOR:
         break;  // no action
     case UT_READ_SECTOR:
-        read_flash_sector(link, f, out);
+        read_flash_sector(link, f, out, buffer);
         break;
     case UT_INVALID:
         say(out, "Sent invalid command type\r\n");
@@ -409,4 +404,25 @@ void util_send(BootLink& link, int type, const UtilFields& f, UtilOutput& out) {
     default:
         break;
     }
+}
+
+}  // namespace
+
+ServiceSession::ServiceSession(BootLink& link) : link_(link), buffer_(WRITE_BUFFER_SIZE) {}
+
+UtilOutput ServiceSession::run(int type, const UtilFields& fields) {
+    UtilOutput out;
+    const StopSignal* before = link_.stop_signal();
+    link_.set_stop(&stop_);
+    send_command(link_, type, fields, out, buffer_);
+    link_.set_stop(before);
+    if (stop_.requested()) out.response += SERVICE_STOPPED_TEXT;
+    return out;
+}
+
+void util_send(BootLink& link, int type, const UtilFields& fields, UtilOutput& out) {
+    ServiceSession session(link);
+    UtilOutput one = session.run(type, fields);
+    out.response += one.response;
+    out.boxes.insert(out.boxes.end(), one.boxes.begin(), one.boxes.end());
 }

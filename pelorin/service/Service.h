@@ -1,7 +1,8 @@
-// The Utilities service console: every boot-loader command with hand-entered fields, FLASH
-// sector and info block read-back, and the download-buffer and robustness self-tests. Works on
-// the boot link handed in (its port open, the phone in its boot loader).
-// Plain C++: the dialog feeds it the four numbers and shows what it writes.
+// Service operations of the Utilities console: every boot-loader command with hand-entered fields,
+// FLASH sector and info block read-back, and the download-buffer and robustness self-tests, on a
+// boot link whose port is open with the phone in its boot loader. Also the tables a dialog shows
+// (command types, data patterns, number entry). No Qt: a dialog of any toolkit feeds a
+// ServiceSession the four numbers on a worker thread and shows the text it returns.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "BootLink.h"
+#include "Clock.h"
 
 // Fields a command type uses (bit mask).
 constexpr unsigned FIELD_SIZE = 1;
@@ -85,6 +87,31 @@ struct UtilOutput {
     std::vector<std::string> boxes;
 };
 
+// One console on one connected link: runs one command type or self-test at a time and returns
+// its response text. Holds its own 64 KB transfer buffer. run() belongs to one thread at a time;
+// request_stop() may come from any thread and ends the command under way at its next exchange
+// (its failure line and "*** Stopped ***\r\n" close the response); later runs end at once.
+class ServiceSession {
+public:
+    explicit ServiceSession(BootLink& link);
+    ServiceSession(const ServiceSession&) = delete;
+    ServiceSession& operator=(const ServiceSession&) = delete;
+
+    UtilOutput run(int type, const UtilFields& fields);
+    void request_stop() { stop_.request(); }
+    bool stop_requested() const { return stop_.requested(); }
+    BootLink& link() { return link_; }
+
+private:
+    BootLink& link_;
+    StopSignal stop_;
+    std::vector<uint8_t> buffer_;  // the write buffer and the receive buffer of a command
+};
+
+// The text that ends the response of a stopped command.
+constexpr std::string_view SERVICE_STOPPED_TEXT = "*** Stopped ***\r\n";
+
+// One command on a link with a session of its own.
 void util_send(BootLink& link, int type, const UtilFields& fields, UtilOutput& out);
 
 // The download-buffer test and its four phases (each false after printing its failure).
