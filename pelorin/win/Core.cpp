@@ -2,13 +2,16 @@
 // and Utilities commands of the shared code for the window (see Core.h).
 #include "Core.h"
 
+#include <mutex>
+#include <optional>
+
 #include "CommandLine.h"
 #include "FirmwareImage.h"
 #include "Outcome.h"
 #include "SerialPort.h"
 #include "ToolLog.h"
 #include "Upgrade.h"
-#include "Utilities.h"
+#include "Service.h"
 
 namespace core {
 
@@ -55,11 +58,15 @@ std::string outcome_text(int type) { return outcome_message(type); }
 
 const FirmwareImage* carried_image() { return ::carried_image(); }
 
-std::string version_line(const FirmwareImage* image) {
-    char version[2000];
-    if (image == nullptr || !image_string_at(*image, IMAGE_CP_VERSION_PTR, version, sizeof version)) return {};
-    return std::string("Phone will be upgraded to version ") + version;
+namespace {
+
+std::string version_line_of(const std::optional<std::string>& version) {
+    return version ? "Phone will be upgraded to version " + *version : std::string();
 }
+
+}  // namespace
+
+std::string version_line(const FirmwareImage* image) { return version_line_of(image_version(image)); }
 
 int programmer_version_major() { return PROGRAMMER_VERSION_MAJOR; }
 int programmer_version_minor() { return PROGRAMMER_VERSION_MINOR; }
@@ -87,45 +94,46 @@ Job::~Job() = default;
 
 void Job::request_stop() { impl_->job.request_stop(); }
 
-// The connection check, then the image for the hardware found; false (the outcome reported) when
-// the check failed.
-bool Job::check_and_choose(int rate, const FirmwareImage* current, const JobEvents& events, const FirmwareImage*& image,
-                           std::string& line) {
+namespace {
+
+JobHooks hooks_for(const JobEvents& events) {
+    JobHooks hooks;
+    hooks.log = tool_log;
+    hooks.image_chosen = [&events](const ImageChoice& choice) {
+        events.image_chosen(choice.image, choice.version_ok ? version_line_of(choice.version) : std::string());
+    };
+    return hooks;
+}
+
+}  // namespace
+
+void Job::check(int rate, const FirmwareImage* current, const JobEvents& events) {
     UpgradeJob& job = impl_->job;
-    job.set_hooks(JobHooks{tool_log, {}});
+    job.set_hooks(hooks_for(events));
     const JobOutcome checked = job.check(rate);
     if (!checked.ok()) {
         events.failed(outcome_of(checked));
-        return false;
+        return;
     }
-    image = job.select_image(current);
-    line = version_line(image);
-    events.image_chosen(image, line);
-    return true;
-}
-
-void Job::check(int rate, const FirmwareImage* current, const JobEvents& events) {
-    const FirmwareImage* image = nullptr;
-    std::string line;
-    if (check_and_choose(rate, current, events, image, line)) events.connection_ok();
+    job.choose_image(current);
+    events.connection_ok();
 }
 
 void Job::upgrade(int rate, const FirmwareImage* current, bool unattended, const JobEvents& events) {
-    const FirmwareImage* image = nullptr;
-    std::string line;
-    if (!check_and_choose(rate, current, events, image, line)) return;
-    if (image == nullptr || (line.empty() && unattended)) return;  // the window has shown outcome 4
+    JobHooks hooks = hooks_for(events);
+    hooks.upgrade_started = [&events] { events.started(); };
+    hooks.progress = [&events](int position, int, int) { events.progress(position); };
+    hooks.outcome = [&events](const JobOutcome& out) {
+        if (out.stage == JobStage::Programming)
+            events.programmed(out.ok());
+        else
+            events.failed(outcome_of(out));
+    };
     UpgradeJob& job = impl_->job;
-    job.set_hooks(JobHooks{tool_log, [&events](int position, int, int) { events.progress(position); }});
-    JobOutcome out = job.start(rate, image);
-    if (!out.ok()) {
-        events.failed(outcome_of(out));
-        return;
-    }
-    events.started();
-    while (out.ok() && out.running) out = job.step();
-    job.end();
-    events.programmed(out.ok());
+    job.set_hooks(std::move(hooks));
+    // A person at the window is told of an unreadable version and the upgrade goes on;
+    // unattended, that ends the run before anything is written.
+    job.upgrade(rate, current, unattended ? VersionRule::Refuse : VersionRule::Warn);
 }
 
 std::vector<CommandType> command_types() {
@@ -147,8 +155,11 @@ bool field_accepts(Field field, char c) { return entry_accepts(entry_mode(field)
 uint32_t field_number(Field field, std::string_view text) { return read_number(entry_mode(field), text); }
 
 struct Service::Impl {
-    explicit Impl(std::string device) : job(std::move(device), JobHooks{tool_log, {}}) {}
+    explicit Impl(std::string device) : job(std::move(device), JobHooks{tool_log}) {}
     UpgradeJob job;
+    bool ready = false;  // the phone answered and the port is open
+    std::mutex mutex;    // guards session: a stop comes from the window's thread
+    std::unique_ptr<ServiceSession> session;  // of the last command; a stop ends only that one
 };
 
 Service::Service(std::string device) : impl_(std::make_unique<Impl>(std::move(device))) {}
@@ -157,22 +168,38 @@ Service::~Service() { close(); }
 int Service::open(int rate) {
     const JobOutcome checked = impl_->job.check(rate);
     if (!checked.ok()) return outcome_of(checked);
-    return impl_->job.port().open(rate) ? OUTCOME_OK : OUTCOME_NO_PORT;
+    if (!impl_->job.port().open(rate)) return OUTCOME_NO_PORT;
+    impl_->ready = true;
+    return OUTCOME_OK;
 }
 
 void Service::send(const ServiceInput& input, ServiceOutput& output) {
+    if (!impl_->ready) return;
+    ServiceSession* session = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        impl_->session = std::make_unique<ServiceSession>(impl_->job.link());
+        session = impl_->session.get();
+    }
     UtilFields fields;
     fields.size = input.size;
     fields.buff_addr = input.buff_addr;
     fields.flash_addr = input.flash_addr;
     fields.misc = input.misc;
     fields.pattern = input.pattern;
-    UtilOutput out;
-    util_send(impl_->job.link(), input.type, fields, out);
+    UtilOutput out = session->run(input.type, fields);
     output.response = std::move(out.response);
     output.boxes = std::move(out.boxes);
 }
 
-void Service::close() { impl_->job.port().close(); }
+void Service::request_stop() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->session) impl_->session->request_stop();
+}
+
+void Service::close() {
+    impl_->ready = false;
+    impl_->job.port().close();
+}
 
 }  // namespace core

@@ -60,7 +60,8 @@ std::string device_of_port(const Options& options, int port);
 
 // What a check or an upgrade reports; each is called on the thread that runs the operation.
 struct JobEvents {
-    std::function<void(int outcome)> failed;  // the check or the start ended with this outcome
+    // The check, the image choice or the start ended the operation with this outcome.
+    std::function<void(int outcome)> failed;
     std::function<void()> connection_ok;      // check: the handset answers and is supported
     // The image for the hardware found, with its version line (empty: unreadable).
     std::function<void(const FirmwareImage* image, const std::string& version_line)> image_chosen;
@@ -80,14 +81,12 @@ public:
     // The connection check, then the image for the hardware found.
     void check(int rate, const FirmwareImage* current, const JobEvents& events);
     // Check, image, start and every step. unattended: an image whose version cannot be read
-    // ends the run before the phone is written.
+    // ends the run before the phone is written (else image_chosen reports it and the run goes on).
     void upgrade(int rate, const FirmwareImage* current, bool unattended, const JobEvents& events);
     // Any thread: the running upgrade stops at its next step.
     void request_stop();
 
 private:
-    bool check_and_choose(int rate, const FirmwareImage* current, const JobEvents& events, const FirmwareImage*& image,
-                          std::string& line);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -127,6 +126,8 @@ public:
 
     int open(int rate);  // the outcome type; 0: ready
     void send(const ServiceInput& input, ServiceOutput& output);
+    // Any thread: the command under way ends at its next exchange, and so does every later one.
+    void request_stop();
     void close();
 
 private:

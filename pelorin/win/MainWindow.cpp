@@ -87,12 +87,10 @@ core::JobEvents posting_events(MainWindow& w) {
     events.image_chosen = [&worker, window](const FirmwareImage* image, const std::string& line) {
         worker.post([window, image, line] {
             window->image = image;
-            if (line.empty() || image == nullptr) {
-                show_outcome(*window, core::OUTCOME_BAD_FIRMWARE);
-                if (image == nullptr) set_controls_enabled(*window, true, true);
-            } else {
+            if (line.empty())
+                show_outcome(*window, core::OUTCOME_BAD_FIRMWARE);  // no image: failed follows
+            else
                 set_version_line(*window, line);
-            }
         });
     };
     events.started = [&worker, window] {

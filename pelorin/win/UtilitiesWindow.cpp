@@ -71,15 +71,23 @@ void append_response(UtilitiesWindow& u, const std::string& text) {
     SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
+// While a command runs, Send reads Stop and ends it at its next exchange.
+void set_running(UtilitiesWindow& u, bool running) {
+    SetDlgItemTextA(u.hwnd, IDC_UT_SEND, running ? "Stop" : "Send");
+}
+
 void on_send(UtilitiesWindow& u) {
-    if (u.worker->busy()) return;
+    if (u.worker->busy()) {
+        u.service->request_stop();
+        return;
+    }
     core::ServiceInput input;
     input.type = static_cast<int>(SendDlgItemMessageW(u.hwnd, IDC_UT_TYPE, CB_GETCURSEL, 0, 0));
     uint32_t* numbers[] = {&input.size, &input.buff_addr, &input.flash_addr, &input.misc};
     for (size_t i = 0; i < std::size(fields); ++i)
         *numbers[i] = core::field_number(fields[i].field, window_text(GetDlgItem(u.hwnd, fields[i].id)));
     input.pattern = static_cast<int>(SendDlgItemMessageW(u.hwnd, IDC_UT_DATA, CB_GETCURSEL, 0, 0));
-    EnableWindow(GetDlgItem(u.hwnd, IDC_UT_SEND), FALSE);
+    set_running(u, true);
     core::Service* service = u.service;
     Worker* worker = u.worker.get();
     UtilitiesWindow* window = &u;
@@ -88,7 +96,7 @@ void on_send(UtilitiesWindow& u) {
         service->send(input, *output);
         worker->post([window, output] {
             append_response(*window, output->response);
-            EnableWindow(GetDlgItem(window->hwnd, IDC_UT_SEND), TRUE);
+            set_running(*window, false);
             for (const std::string& box : output->boxes) message_box(window->hwnd, box);
         });
     });
@@ -153,7 +161,9 @@ INT_PTR CALLBACK utilities_procedure(HWND hwnd, UINT message, WPARAM wparam, LPA
             return TRUE;
         case IDOK:
         case IDCANCEL:
-            if (!u->worker->busy()) EndDialog(hwnd, 0);  // a command under way ends first
+            u->service->request_stop();  // a command under way ends at its next exchange
+            u->worker->join();
+            EndDialog(hwnd, 0);
             return TRUE;
         default:
             return FALSE;

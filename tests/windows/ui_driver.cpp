@@ -18,7 +18,7 @@
 //   utilities                  wait for the Utilities dialog and print its controls
 //   type N | data N            choose command type / data pattern N in the Utilities dialog
 //   keys NAME TEXT             type TEXT into a number field, character by character
-//   send SECONDS               press Send, wait until it is enabled again, print the new response
+//   send SECONDS               press Send, wait until the command has ended, print the new response
 //   done                       press Done
 #include <windows.h>
 #include <commctrl.h>
@@ -431,19 +431,20 @@ int main(int argc, char** argv) {
             HWND send = GetDlgItem(d.utilities, IDC_UT_SEND);
             HWND response = GetDlgItem(d.utilities, IDC_UT_RESPONSE);
             press(d.utilities, IDC_UT_SEND);
-            // Done when Send is enabled again after the command, which printed its response or
-            // opened a message box (a short command may end before Send is seen disabled).
-            bool seen_disabled = false;
+            // Done when the button reads Send again after the command (it reads Stop while the
+            // command runs), which printed its response or opened a message box (a short command
+            // may end before Stop is seen).
+            bool seen_stop = false;
             const std::string before = d.last_response;
             const bool done = wait_for([&]() -> HWND {
-                                  if (!IsWindowEnabled(send)) {
-                                      seen_disabled = true;
+                                  if (text_of(send) != "Send") {
+                                      seen_stop = true;
                                       return nullptr;
                                   }
-                                  const bool ended = seen_disabled || text_of(response) != before || find_box(nullptr);
+                                  const bool ended = seen_stop || text_of(response) != before || find_box(nullptr);
                                   return ended ? send : nullptr;
                               }, std::atoi(arg(1).c_str())) != nullptr;
-            if (!done) fail("send: Send stays disabled");
+            if (!done) fail("send: the command does not end");
             const std::string all = text_of(GetDlgItem(d.utilities, IDC_UT_RESPONSE));
             const std::string added = all.rfind(d.last_response, 0) == 0 ? all.substr(d.last_response.size()) : all;
             d.last_response = all;
