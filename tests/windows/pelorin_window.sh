@@ -195,7 +195,8 @@ drive utilities \
     type 14 send 20 \
     type 16 keys size 101 send 20 box \
     type 18 send 20 \
-    type 15 send 120 done >utilities/driver.txt
+    type 15 send 120 \
+    type 17 keys size 1000000 stop 60 type 0 send 20 done >utilities/driver.txt
 expect utilities/driver.txt \
     'utilities: "Utilities - COM13"' \
     'type: "PING" visible enabled selected 0 of 19' 'description: "Checks connection to phone." visible enabled' \
@@ -210,6 +211,10 @@ expect utilities/driver.txt \
     'box: Sector count must be in range 1 to 100 decimal inclusive' \
     'response: *** Info Block is corrupt ***\r\n' \
     "response: $buffer_test"
+# Stop ends the random bytes where they are; the next command runs as usual.
+grep -q '^response: Sending 1000000 random bytes\.\.\..*\*\*\* Stopped \*\*\*\\r\\n$' utilities/driver.txt ||
+    fail "Stop: $(grep 'random bytes' utilities/driver.txt)"
+[ "$(tail -n 1 utilities/driver.txt)" = 'response: Ping OK\r\n' ] || fail "after Stop: $(tail -n 1 utilities/driver.txt)"
 [ "$(wait_status utilities 20)" = 0 ] || fail "Utilities: exit status $(cat utilities/status 2>/dev/null), not 0"
 
 # --- The unattended runs ---

@@ -19,6 +19,7 @@
 //   type N | data N            choose command type / data pattern N in the Utilities dialog
 //   keys NAME TEXT             type TEXT into a number field, character by character
 //   send SECONDS               press Send, wait until the command has ended, print the new response
+//   stop SECONDS               press Send, and Stop as soon as the command runs; print the response
 //   done                       press Done
 #include <windows.h>
 #include <commctrl.h>
@@ -449,6 +450,22 @@ int main(int argc, char** argv) {
             const std::string added = all.rfind(d.last_response, 0) == 0 ? all.substr(d.last_response.size()) : all;
             d.last_response = all;
             std::printf("response: %s\n", escaped(added).c_str());
+            ++i;
+        } else if (step == "stop") {
+            if (!need(d.utilities, "utilities")) continue;
+            HWND send = GetDlgItem(d.utilities, IDC_UT_SEND);
+            press(d.utilities, IDC_UT_SEND);
+            const int seconds = std::atoi(arg(1).c_str());
+            if (!wait_for([send]() -> HWND { return text_of(send) == "Stop" ? send : nullptr; }, seconds)) {
+                fail("stop: the button never read Stop");
+                continue;
+            }
+            press(d.utilities, IDC_UT_SEND);
+            if (!wait_for([send]() -> HWND { return text_of(send) == "Send" ? send : nullptr; }, seconds))
+                fail("stop: the command does not end");
+            const std::string all = text_of(GetDlgItem(d.utilities, IDC_UT_RESPONSE));
+            std::printf("response: %s\n", escaped(all.substr(all.rfind(d.last_response, 0) == 0 ? d.last_response.size() : 0)).c_str());
+            d.last_response = all;
             ++i;
         } else if (step == "done") {
             if (need(d.utilities, "utilities")) press(d.utilities, IDOK);
