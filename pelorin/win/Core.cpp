@@ -24,8 +24,6 @@ int outcome_of(const JobOutcome& out) { return static_cast<int>(out.code); }
 
 }  // namespace
 
-const char* const LOG_FILE = LOG_FILE_NAME;
-
 bool parse_options(std::string_view command_line, Options& options, std::string& error) {
     ToolSettings settings;
     if (!parse_command_line(command_line, settings, error)) return false;
@@ -39,12 +37,17 @@ bool parse_options(std::string_view command_line, Options& options, std::string&
 }
 
 std::string options_help() {
+    std::string rates;
+    for (size_t i = 0; i < programming_rates.size(); ++i) {
+        rates += (i == 0 ? "" : i + 1 == programming_rates.size() ? " or " : ", ") + std::to_string(programming_rates[i]);
+        if (static_cast<int>(i) == DEFAULT_RATE_INDEX) rates += " (default)";
+    }
     return "Pelorin [-a] [-b RATE] [-p PORT] [-u]\n"
            "\n"
            "Writes the carried firmware into the handset's FLASH over a COM port.\n"
            "\n"
            "-a\tunattended: start the upgrade at once, close the window when it ends and exit with its outcome\n"
-           "-b RATE\tprogramming rate: 9600, 19200, 38400, 57600, 115200 (default), 230400, 460800 or 921600\n"
+           "-b RATE\tprogramming rate: " + rates + "\n"
            "-p PORT\tCOM port 1 to 16 (default 1)\n"
            "-u\topen the Utilities service console instead of the main window\n"
            "-h\tthis text\n"

@@ -51,7 +51,6 @@ int programmer_version_minor();
 
 // log.txt in the working directory: emptied, then every message of a check or an upgrade is
 // appended to it, until log_stop.
-extern const char* const LOG_FILE;
 bool log_start();
 void log_stop();
 
