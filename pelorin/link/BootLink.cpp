@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Clock.h"
-#include "SerialPort.h"
+#include "Port.h"
 
 namespace {
 

@@ -101,15 +101,15 @@ const char* link_error_text(LinkError error);
 // "WRITEBUFF: time-out"; empty for success.
 std::string link_status_text(const LinkStatus& status);
 
-class SerialPort;
+class Port;
 class StopSignal;
 
-// The protocol over one serial port. The caller opens the port before the first command and
+// The protocol over one port. The caller opens the port before the first command and
 // closes it afterwards; the link keeps no other state.
 class BootLink {
 public:
-    explicit BootLink(SerialPort& port) : port_(&port) {}
-    SerialPort& port() const { return *port_; }
+    explicit BootLink(Port& port) : port_(&port) {}
+    Port& port() const { return *port_; }
     // Once the signal is set, every exchange ends before it sends anything (LinkError::Stopped):
     // a long operation of many exchanges ends at its next one. None: never stopped.
     void set_stop(const StopSignal* stop) { stop_ = stop; }
@@ -141,6 +141,6 @@ private:
     LinkStatus write_group(unsigned code, const uint8_t* payload);
     LinkStatus read_group(unsigned code, uint8_t* payload);
 
-    SerialPort* port_;
+    Port* port_;
     const StopSignal* stop_ = nullptr;
 };

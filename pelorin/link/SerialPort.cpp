@@ -195,7 +195,7 @@ bool SerialPort::open(int baud) {
     timeouts_ = PortTimeouts{};
     line_errors_ = 0;
     read_line_errors(fd, line_errors_);
-    fd_ = fd;
+    line_ = fd;
     baud_ = baud;
     open_ = true;
     return true;
@@ -204,9 +204,9 @@ bool SerialPort::open(int baud) {
 void SerialPort::close() {
     if (!open_) return;
     open_ = false;
-    ioctl(fd_, TIOCNXCL);  // the device may stay open elsewhere (a pseudo-terminal's far end)
-    ::close(fd_);
-    fd_ = -1;
+    ioctl(line_, TIOCNXCL);  // the device may stay open elsewhere (a pseudo-terminal's far end)
+    ::close(line_);
+    line_ = NO_LINE;
 }
 
 bool SerialPort::write(const uint8_t* bytes, int count) {
@@ -216,7 +216,7 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
     const auto deadline = deadline_after(timeouts_.write_constant_ms, timeouts_.write_multiplier_ms, count);
     int sent = 0;
     while (sent < count) {
-        const ssize_t n = ::write(fd_, bytes + sent, static_cast<size_t>(count - sent));
+        const ssize_t n = ::write(line_, bytes + sent, static_cast<size_t>(count - sent));
         if (n > 0) {
             sent += static_cast<int>(n);
             continue;
@@ -225,7 +225,7 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
         if (n < 0 && errno != EAGAIN) return fail(PortError::WriteFailed, errno);
         const int wait_ms = ms_until(deadline);
         if (wait_ms <= 0) return fail(PortError::WriteFailed);
-        pollfd pfd{fd_, POLLOUT, 0};
+        pollfd pfd{line_, POLLOUT, 0};
         const int rc = poll(&pfd, 1, wait_ms);
         if (rc < 0 && errno != EINTR) return fail(PortError::WriteFailed, errno);
         if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return fail(PortError::WriteFailed);
@@ -238,25 +238,25 @@ bool SerialPort::read(uint8_t* dest, int count) {
     if (null_ || !open_) return fail(PortError::NotOpen);
     if (count < 0 || dest == nullptr) return fail(PortError::BadArgument);
     int got = 0;
-    const ReadEnd end = read_bytes(fd_, timeouts_, dest, count, got);
+    const ReadEnd end = read_bytes(line_, timeouts_, dest, count, got);
     if (end == ReadEnd::LineError) return abort_read();
     // A framing, parity or overrun error since the last read spoils this one, as on a line
     // that aborts on errors.
     uint64_t errors = 0;
-    if (read_line_errors(fd_, errors) && errors != line_errors_) return abort_read();
+    if (read_line_errors(line_, errors) && errors != line_errors_) return abort_read();
     if (end != ReadEnd::Done || got != count) return fail(PortError::TimedOut);
     return true;
 }
 
 void SerialPort::purge_rx() {
-    if (open_) tcflush(fd_, TCIFLUSH);
+    if (open_) tcflush(line_, TCIFLUSH);
 }
 
 bool SerialPort::set_dtr(bool on) {
     if (null_) return true;
     if (!open_) return fail(PortError::NotOpen);
     int line = TIOCM_DTR;
-    if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) != 0) return fail(PortError::NotSerial, errno);
+    if (ioctl(line_, on ? TIOCMBIS : TIOCMBIC, &line) != 0) return fail(PortError::NotSerial, errno);
     return true;
 }
 

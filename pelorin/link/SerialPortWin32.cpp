@@ -142,7 +142,7 @@ bool SerialPort::open(int baud) {
     PurgeComm(handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
 
     timeouts_ = defaults;
-    handle_ = handle;
+    line_ = handle;
     baud_ = baud;
     open_ = true;
     return true;
@@ -151,8 +151,8 @@ bool SerialPort::open(int baud) {
 void SerialPort::close() {
     if (!open_) return;
     open_ = false;
-    CloseHandle(static_cast<HANDLE>(handle_));
-    handle_ = nullptr;
+    CloseHandle(static_cast<HANDLE>(line_));
+    line_ = NO_LINE;
 }
 
 bool SerialPort::write(const uint8_t* bytes, int count) {
@@ -161,7 +161,7 @@ bool SerialPort::write(const uint8_t* bytes, int count) {
     if (count < 0 || (count > 0 && bytes == nullptr)) return fail(PortError::BadArgument);
     if (count == 0) return true;
     DWORD done = 0;
-    if (!WriteFile(static_cast<HANDLE>(handle_), bytes, static_cast<DWORD>(count), &done, nullptr))
+    if (!WriteFile(static_cast<HANDLE>(line_), bytes, static_cast<DWORD>(count), &done, nullptr))
         return fail(PortError::WriteFailed, static_cast<int>(GetLastError()));
     // A write that ran out of time has sent only part of the bytes: the far end would take the
     // rest of the frame from the next one, so it fails.
@@ -174,7 +174,7 @@ bool SerialPort::read(uint8_t* dest, int count) {
     if (null_ || !open_) return fail(PortError::NotOpen);
     if (count < 0 || dest == nullptr) return fail(PortError::BadArgument);
     DWORD done = 0;
-    if (!ReadFile(static_cast<HANDLE>(handle_), dest, static_cast<DWORD>(count), &done, nullptr)) {
+    if (!ReadFile(static_cast<HANDLE>(line_), dest, static_cast<DWORD>(count), &done, nullptr)) {
         // Aborted after a line error (the driver refuses every read until the error is
         // cleared), or the device failed (an adapter pulled out): the port is opened again.
         return abort_read();
@@ -185,13 +185,13 @@ bool SerialPort::read(uint8_t* dest, int count) {
 }
 
 void SerialPort::purge_rx() {
-    if (open_) PurgeComm(static_cast<HANDLE>(handle_), PURGE_RXABORT | PURGE_RXCLEAR);
+    if (open_) PurgeComm(static_cast<HANDLE>(line_), PURGE_RXABORT | PURGE_RXCLEAR);
 }
 
 bool SerialPort::set_dtr(bool on) {
     if (null_) return true;
     if (!open_) return fail(PortError::NotOpen);
-    if (!EscapeCommFunction(static_cast<HANDLE>(handle_), on ? SETDTR : CLRDTR))
+    if (!EscapeCommFunction(static_cast<HANDLE>(line_), on ? SETDTR : CLRDTR))
         return fail(PortError::NotSerial, static_cast<int>(GetLastError()));
     return true;
 }
@@ -201,7 +201,7 @@ bool SerialPort::set_read_timeout(int ms) {
     if (!open_) return fail(PortError::NotOpen);
     // A time-out of 0 would make reads return at once with what is there; every read waits.
     if (ms <= 0) return fail(PortError::BadArgument);
-    const HANDLE handle = static_cast<HANDLE>(handle_);
+    const HANDLE handle = static_cast<HANDLE>(line_);
     COMMTIMEOUTS ct{};
     if (!GetCommTimeouts(handle, &ct)) return fail(PortError::NotSerial, static_cast<int>(GetLastError()));
     ct.ReadIntervalTimeout = static_cast<DWORD>(ms);

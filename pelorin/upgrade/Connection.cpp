@@ -21,17 +21,17 @@ bool pause(const Waits* waits, int ms) {
 
 bool stopped(const Waits* waits) { return waits != nullptr && waits->stopped(); }
 
-bool write_text(SerialPort& port, const char* text, int count) {
+bool write_text(Port& port, const char* text, int count) {
     return port.write(reinterpret_cast<const uint8_t*>(text), count);
 }
 
-bool read_byte(SerialPort& port, uint8_t& byte) { return port.read(&byte, 1); }
+bool read_byte(Port& port, uint8_t& byte) { return port.read(&byte, 1); }
 
 }  // namespace
 
 const std::array<int, 8> baud_search_rates{19200, 115200, 38400, 9600, 4800, 2400, 1200, 600};
 
-bool at_probe(SerialPort& port, const Waits* waits) {
+bool at_probe(Port& port, const Waits* waits) {
     if (!pause(waits, 200)) return false;
     write_text(port, "AT\r", 3);
     if (!pause(waits, 200)) return false;  // its answer is not read
@@ -50,7 +50,7 @@ bool at_probe(SerialPort& port, const Waits* waits) {
     return false;
 }
 
-int search_baud_rate(SerialPort& port, const LogHook& log, const Waits* waits) {
+int search_baud_rate(Port& port, const LogHook& log, const Waits* waits) {
     for (const int rate : baud_search_rates) {
         if (stopped(waits)) return 0;
         log_format(log, "Trying %d baud", rate);
@@ -77,7 +77,7 @@ bool imei_type_permitted(std::string_view imei) {
     return imei.size() == IMEI_DIGITS && imei[4] == '1' && imei[5] == '4';
 }
 
-bool imei_permits(SerialPort& port, int rate, const LogHook& log, const Waits* waits) {
+bool imei_permits(Port& port, int rate, const LogHook& log, const Waits* waits) {
     if (!port.open(rate)) return false;
     port.set_dtr(false);
     const bool waited = pause(waits, 100);
@@ -109,14 +109,14 @@ bool imei_permits(SerialPort& port, int rate, const LogHook& log, const Waits* w
 namespace {
 
 // The port would not open: the reason goes with the result, for the front end to name.
-void note_open_failure(const SerialPort& port, HandsetFound& found) {
+void note_open_failure(const Port& port, HandsetFound& found) {
     found.port_error = port.last_error();
     found.port_reason = port.error_text();
 }
 
 }  // namespace
 
-ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found, const Waits* waits) {
+ConnResult check_connection(Port& port, int rate, const LogHook& log, HandsetFound& found, const Waits* waits) {
     found.hardware = nullptr;
     found.link = LinkStatus{};
     found.port_error = PortError::None;

@@ -11,7 +11,7 @@
 #include "Clock.h"
 #include "Hardware.h"
 #include "JobLog.h"
-#include "SerialPort.h"
+#include "Port.h"
 
 enum class ConnResult : int {
     CONN_OK = 0,             // boot loader answers, hardware ID supported, sector table built
@@ -39,13 +39,13 @@ extern const std::array<int, 8> baud_search_rates;
 
 // rate is the programming rate. Leaves the port closed. Every wait goes through waits (none: the
 // system clock, never stopped); a stop ends the check at its next wait with CONN_STOPPED.
-ConnResult check_connection(SerialPort& port, int rate, const LogHook& log, HandsetFound& found,
+ConnResult check_connection(Port& port, int rate, const LogHook& log, HandsetFound& found,
                             const Waits* waits = nullptr);
 
 // Internal steps, exposed for tests.
 // The rate found, 0 when none answers (or a stop came).
-int search_baud_rate(SerialPort& port, const LogHook& log, const Waits* waits = nullptr);
-bool at_probe(SerialPort& port, const Waits* waits = nullptr);
-bool imei_permits(SerialPort& port, int rate, const LogHook& log, const Waits* waits = nullptr);
+int search_baud_rate(Port& port, const LogHook& log, const Waits* waits = nullptr);
+bool at_probe(Port& port, const Waits* waits = nullptr);
+bool imei_permits(Port& port, int rate, const LogHook& log, const Waits* waits = nullptr);
 // Whether a 15-digit IMEI belongs to a device type that may be upgraded.
 bool imei_type_permitted(std::string_view imei);

@@ -49,8 +49,11 @@ std::string port_failure_line(const std::string& device, const JobOutcome& outco
 }
 
 UpgradeJob::UpgradeJob(std::string device, JobHooks hooks)
-    : port_(std::move(device)), link_(port_), hooks_(std::move(hooks)), found_(std::make_unique<HandsetFound>()),
-      run_(std::make_unique<UpgradeRun>()) {
+    : UpgradeJob(std::make_unique<SerialPort>(std::move(device)), system_clock_, std::move(hooks)) {}
+
+UpgradeJob::UpgradeJob(std::unique_ptr<Port> port, Clock& clock, JobHooks hooks)
+    : port_(std::move(port)), link_(*port_), hooks_(std::move(hooks)), clock_(&clock),
+      found_(std::make_unique<HandsetFound>()), run_(std::make_unique<UpgradeRun>()) {
     link_.set_stop(&stop_);
 }
 
@@ -78,7 +81,7 @@ JobOutcome UpgradeJob::run_check(int rate) {
     }
     run_->port_held = false;  // the check closes a port a finished upgrade still held
     const Waits waits{*clock_, stop_};
-    const ConnResult result = check_connection(port_, rate, hooks_.log, *found_, &waits);
+    const ConnResult result = check_connection(*port_, rate, hooks_.log, *found_, &waits);
     JobOutcome out = outcome_of(job_code_for(result), false, JobStage::Check);
     out.connection = result;
     out.link = found_->link;
@@ -128,21 +131,21 @@ JobOutcome UpgradeJob::start(int rate, const FirmwareImage* image) {
     run.sector_number = 0;
     run.state = UpgradeState::Begin;
 
-    if (!port_.open(rate)) {
+    if (!port_->open(rate)) {
         run.state = UpgradeState::Idle;
         JobOutcome out = outcome_of(JobCode::NoPort, false, JobStage::Start);
-        out.port_error = port_.last_error();
-        out.port_reason = port_.error_text();
+        out.port_error = port_->last_error();
+        out.port_reason = port_->error_text();
         return out;
     }
-    port_.set_read_timeout(PROGRAMMING_READ_TIMEOUT_MS);
+    port_->set_read_timeout(PROGRAMMING_READ_TIMEOUT_MS);
     run.port_held = true;
     run.active = true;
     return outcome_of(JobCode::Ok, true, JobStage::Start);
 }
 
 void UpgradeJob::end() {
-    if (run_->port_held) port_.close();
+    if (run_->port_held) port_->close();
     run_->port_held = false;
     run_->active = false;
     run_->state = UpgradeState::Idle;

@@ -117,11 +117,14 @@ class UpgradeJob {
 public:
     // device: the serial device path; empty gives the null port. Waits use the system clock.
     explicit UpgradeJob(std::string device, JobHooks hooks = {});
+    // Any port (the in-memory handset of the tests) with the clock its waits go through; the clock
+    // outlives the job.
+    UpgradeJob(std::unique_ptr<Port> port, Clock& clock, JobHooks hooks = {});
     UpgradeJob(const UpgradeJob&) = delete;
     UpgradeJob& operator=(const UpgradeJob&) = delete;
 
     void set_hooks(JobHooks hooks) { hooks_ = std::move(hooks); }
-    const std::string& device() const { return port_.device(); }
+    const std::string& device() const { return port_->device(); }
 
     // The connection check at the programming rate; refused while an upgrade runs. Reported
     // through connection_checked.
@@ -153,7 +156,8 @@ public:
     const UpgradeRun& run() const { return *run_; }
     const HardwareRow* hardware() const { return found_->hardware; }
     const SectorTable& sectors() const { return found_->sectors; }
-    SerialPort& port() { return port_; }
+    Port& port() { return *port_; }
+    Clock& clock() { return *clock_; }
     BootLink& link() { return link_; }
 
 private:
@@ -173,7 +177,7 @@ private:
     void log(const char* text);
     void report_progress();
 
-    SerialPort port_;
+    std::unique_ptr<Port> port_;
     BootLink link_;
     JobHooks hooks_;
     SystemClock system_clock_;

@@ -36,7 +36,7 @@ protected:
     }
     std::vector<SimEvent> at_commands() const {
         std::vector<SimEvent> at;
-        for (const SimEvent& e : sim_events(*phone.sim))
+        for (const SimEvent& e : sim_events(*phone.handset))
             if (e.kind == SimEventKind::At) at.push_back(e);
         return at;
     }
@@ -47,13 +47,13 @@ TEST_F(ConnectionTest, PhoneInBootLoaderAnswersTheFirstPing) {
     ASSERT_EQ(phone.job->check(115200).connection, ConnResult::CONN_OK);
     EXPECT_EQ(captured_log(), ok_lines_id8);
     EXPECT_TRUE(at_commands().empty());
-    EXPECT_EQ(sim_command_names(*phone.sim), (std::vector<std::string>{"PING", "GETID"}));
+    EXPECT_EQ(sim_command_names(*phone.handset), (std::vector<std::string>{"PING", "GETID"}));
     EXPECT_EQ(phone.job->hardware(), &hardware_table[0]);
     EXPECT_EQ(phone.job->sectors().count, 142);
     EXPECT_FALSE(phone.job->port().is_open());
     EXPECT_EQ(phone.job->select_image(nullptr), carried_image());
     EXPECT_EQ(phone.job->select_image(empty_image()), carried_image());
-    EXPECT_TRUE(sim_errors(*phone.sim).empty());
+    EXPECT_TRUE(sim_errors(*phone.handset).empty());
 }
 
 struct IdCase {
@@ -114,11 +114,11 @@ TEST_F(ConnectionTest, BaudSearchFindsAPhoneAnsweringOnlyAt19200) {
         EXPECT_EQ(e.rate, 19200) << e.name;
     }
     EXPECT_EQ(at, (std::vector<std::string>{"AT", "ATV1Q0", "AT+CGSN", "AT**"}));
-    const std::vector<SimEvent> commands = sim_commands(*phone.sim);
+    const std::vector<SimEvent> commands = sim_commands(*phone.handset);
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].name, "PING");
     EXPECT_EQ(commands[0].rate, 115200);
-    EXPECT_EQ(sim_mode(*phone.sim), SimMode::BootLoader);
+    EXPECT_EQ(sim_mode(*phone.handset), SimMode::BootLoader);
     EXPECT_FALSE(phone.job->port().is_open());
 
     // The phone stays in its boot loader: the next check finds it with the first PING.
@@ -131,11 +131,11 @@ TEST_F(ConnectionTest, BaudSearchFindsAPhoneAnsweringOnlyAt19200) {
 TEST_F(ConnectionTest, HighRateFirstPingsAt115200ThenAtTheFullRate) {
     start(SimConfig{});
     ASSERT_EQ(phone.job->check(230400).connection, ConnResult::CONN_OK);
-    const std::vector<SimEvent> events = sim_events(*phone.sim);
+    const std::vector<SimEvent> events = sim_events(*phone.handset);
     const auto ignored = std::find_if(events.begin(), events.end(), [](const SimEvent& e) { return e.name == "IGNORED"; });
     ASSERT_NE(ignored, events.end());
     EXPECT_EQ(ignored->text, "IGNORED input at 115200 baud");  // the first PING, unheard by the firmware
-    const std::vector<SimEvent> commands = sim_commands(*phone.sim);
+    const std::vector<SimEvent> commands = sim_commands(*phone.handset);
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].name, "PING");
     EXPECT_EQ(commands[0].rate, 230400);
@@ -160,7 +160,7 @@ TEST_P(ConnectionFailureTest, EndsWithItsCodeAndOneMessage) {
     SimConfig config;
     c.setup(config);
     start(config);
-    if (c.missing_device) phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{.log = capture_log});
+    if (c.missing_device) phone.use_missing_device();
     EXPECT_EQ(phone.job->check(c.rate).connection, c.result);
     EXPECT_EQ(captured_log(), c.log);
     EXPECT_FALSE(phone.job->port().is_open());

@@ -70,8 +70,9 @@ protected:
         if (phone && phone->job) phone->job->end();
     }
 
-    // A phone whose FLASH holds UNTOUCHED everywhere, erasing in 900 ms.
-    void start_phone(SimConfig config) {
+    // A phone whose FLASH holds UNTOUCHED everywhere, erasing in 900 ms; in memory unless the
+    // serial line itself is under test.
+    void start_phone(SimConfig config, PhoneLine line = PhoneLine::Memory) {
         phone.reset();
         phone = std::make_unique<SimulatedPhone>();
         const std::string flash = phone->dir.file("flash.bin");
@@ -82,7 +83,7 @@ protected:
         }
         config.flash_image = flash;
         config.erase_ms = 900;
-        ASSERT_TRUE(phone->start(config));
+        ASSERT_TRUE(phone->start(config, line));
     }
     static SimConfig in_boot_loader(uint16_t id = 8) {
         SimConfig c;
@@ -90,7 +91,7 @@ protected:
         c.hardware_id = id;
         return c;
     }
-    HandsetSim& sim() { return *phone->sim; }
+    HandsetSim& sim() { return *phone->handset; }
 
     // Steps until the upgrade is no longer active; true when the last step succeeded.
     bool run_upgrade() {
@@ -241,7 +242,8 @@ class ProgrammingFailureTest : public UpgradeTest, public ::testing::WithParamIn
 
 TEST_P(ProgrammingFailureTest, EndsTheUpgradeAndTheNextOneSucceeds) {
     const StepFailCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader()));
+    // A hang-up is the serial line's business: that case runs on a pseudo-terminal.
+    ASSERT_NO_FATAL_FAILURE(start_phone(in_boot_loader(), c.hangup_after >= 0 ? PhoneLine::Pty : PhoneLine::Memory));
     ASSERT_EQ(phone->job->start(RATE, &small_image).code, JobCode::Ok);
     sim_set_faults(sim(), c.faults);
     if (c.hangup_after >= 0) sim_set_hangup_after(sim(), c.hangup_after);
@@ -422,8 +424,8 @@ TEST_F(UpgradeTest, SecondStartAndCheckWhileRunningChangeNothing) {
 // sleep before the write.
 TEST_F(UpgradeTest, SlowLineWritesWithoutSleeping) {
     SimConfig config = in_boot_loader();
-    config.pace_baud = -1;  // the line's rate
-    ASSERT_NO_FATAL_FAILURE(start_phone(config));
+    config.pace_baud = -1;  // the line's rate: real bytes on a real (pseudo) line
+    ASSERT_NO_FATAL_FAILURE(start_phone(config, PhoneLine::Pty));
     static const std::vector<uint8_t> blob = make_image({{0x01010000, filler(0x10000, 9)}});
     const FirmwareImage image = image_of(blob);
     ASSERT_EQ(phone->job->start(230400, &image).code, JobCode::Ok);

@@ -44,15 +44,31 @@ TEST(UpgradeJob, WholeUpgradeOfTheCarriedImageThroughTheHooks) {
     captured_log().clear();
     std::vector<int> positions;
     std::vector<int> sectors;
+    std::vector<std::string> events;  // the hooks other than progress and log, in order
     JobHooks hooks;
     hooks.log = capture_log;
     hooks.progress = [&](int position, int sector, int count) {
+        if (positions.empty()) events.push_back("progress");
         positions.push_back(position);
         sectors.push_back(sector);
         EXPECT_EQ(count, 34);
     };
+    hooks.connection_checked = [&](const JobOutcome& checked) {
+        events.push_back("checked " + std::to_string(static_cast<int>(checked.code)));
+    };
+    hooks.image_chosen = [&](const ImageChoice& choice) {
+        EXPECT_EQ(choice.image, carried_image());
+        events.push_back("image " + choice.version + (choice.version_ok ? "" : " unreadable"));
+    };
+    hooks.upgrade_started = [&] { events.push_back("started"); };
+    hooks.outcome = [&](const JobOutcome& end) {
+        events.push_back("outcome " + std::to_string(static_cast<int>(end.code)) + " stage " +
+                         std::to_string(static_cast<int>(end.stage)));
+    };
     phone.job->set_hooks(hooks);
     const JobOutcome out = phone.job->upgrade(RATE);
+    EXPECT_EQ(events, (std::vector<std::string>{"checked 0", "image ZNT-CP 4.12.07", "started", "progress",
+                                                "outcome 0 stage 3"}));
     EXPECT_EQ(out.code, JobCode::Ok);
     EXPECT_FALSE(out.running);
     EXPECT_FALSE(phone.job->active());
@@ -69,8 +85,8 @@ TEST(UpgradeJob, WholeUpgradeOfTheCarriedImageThroughTheHooks) {
     const std::string end = "Phone booted.\r\n-----[ Finished Programming ]-----\r\n";
     ASSERT_GE(log.size(), end.size());
     EXPECT_EQ(log.substr(log.size() - end.size()), end);
-    ASSERT_TRUE(sim_wait_event(*phone.sim, "BOOT", 2000));
-    EXPECT_TRUE(sim_errors(*phone.sim).empty());
+    ASSERT_TRUE(sim_wait_event(*phone.handset, "BOOT", 2000));
+    EXPECT_TRUE(sim_errors(*phone.handset).empty());
 }
 
 struct OutcomeCase {
@@ -92,7 +108,7 @@ TEST_P(JobOutcomeTest, EndsInItsOutcomeType) {
     c.setup(config);
     ASSERT_TRUE(phone.start(config));
     if (c.missing_device)
-        phone.job = std::make_unique<UpgradeJob>(phone.dir.file("no-such-device"), JobHooks{.log = capture_log});
+        phone.use_missing_device();
     const std::vector<uint8_t> blob = small_blob();
     const FirmwareImage image = image_of(blob);
     const JobOutcome out = phone.job->upgrade(c.rate, &image);
@@ -137,7 +153,7 @@ TEST(UpgradeJob, VersionlessImageEndsInTypeFour) {
     const std::vector<uint8_t> blob = make_image({{0x01010000, {0xDE, 0xAD, 0xBE, 0xEF}}});
     const FirmwareImage image = image_of(blob);
     EXPECT_EQ(phone.job->upgrade(RATE, &image).code, JobCode::BadFirmware);
-    EXPECT_EQ(sim_command_names(*phone.sim), (std::vector<std::string>{"PING", "GETID"}));
+    EXPECT_EQ(sim_command_names(*phone.handset), (std::vector<std::string>{"PING", "GETID"}));
 }
 
 // Type 8: a start while the job programs, or a start without an image, is refused and leaves the
@@ -160,10 +176,11 @@ TEST(UpgradeJob, RefusalsEndInTypeEight) {
     phone.job->end();
 }
 
-// A stop from another thread ends the info block's erase wait at once and the upgrade with it.
+// A stop from another thread ends the info block's erase wait at once and the upgrade with it
+// (the system clock's wait, on a pseudo-terminal in real time).
 TEST(UpgradeJob, StopEndsAWaitAtOnce) {
     SimulatedPhone phone;
-    ASSERT_TRUE(phone.start(in_boot_loader()));
+    ASSERT_TRUE(phone.start(in_boot_loader(), PhoneLine::Pty));
     const std::vector<uint8_t> blob = small_blob();
     const FirmwareImage image = image_of(blob);
     ASSERT_EQ(phone.job->start(RATE, &image).code, JobCode::Ok);
@@ -178,6 +195,31 @@ TEST(UpgradeJob, StopEndsAWaitAtOnce) {
     stopper.join();
     EXPECT_EQ(phone.job->step().code, JobCode::ProgrammingFailed);
     EXPECT_FALSE(phone.job->active());
+    EXPECT_FALSE(phone.port().is_open());
+}
+
+// A job stopped before it runs sends nothing and takes no time: its check ends at the first wait
+// and the outcome says so (refused, stopped), once, through the hook too.
+TEST(UpgradeJob, StoppedJobSendsNothing) {
+    SimulatedPhone phone;
+    ASSERT_TRUE(phone.start(SimConfig{}));
+    int outcomes = 0;
+    JobHooks hooks;
+    hooks.log = capture_log;
+    hooks.outcome = [&](const JobOutcome&) { ++outcomes; };
+    phone.job->set_hooks(hooks);
+    captured_log().clear();
+    phone.job->request_stop();
+    const int64_t before = phone.now_ms();
+    const JobOutcome out = phone.job->upgrade(RATE);
+    EXPECT_EQ(out.code, JobCode::Failed);
+    EXPECT_EQ(out.connection, ConnResult::CONN_STOPPED);
+    EXPECT_EQ(out.stage, JobStage::Check);
+    EXPECT_TRUE(out.stopped);
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(phone.now_ms(), before);
+    EXPECT_EQ(sim_bytes_received(*phone.handset), 0L);
+    EXPECT_EQ(captured_log(), "");
     EXPECT_FALSE(phone.port().is_open());
 }
 

@@ -1,7 +1,7 @@
 // The waits of the connection check and of programming as the handset sees them (gaps between
 // what arrives on its line), the baud-rate search ending on other rates, the IMEI scan, and
-// programming of the small sectors at both ends of FLASH. Gaps are checked against their lower
-// bound, with a generous upper bound for a busy machine.
+// programming of the small sectors at both ends of FLASH. The handset is in memory on a virtual
+// clock: every gap is the waits and time-outs of the protocol, to the millisecond.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -24,7 +24,6 @@ namespace {
 constexpr int RATE = 115200;
 constexpr uint32_t FLASH_BASE = 0x01000000;
 constexpr uint32_t INFO_ADDR = 0x01004000;
-constexpr double SLACK_MS = 450;  // upper bound over the wait: the machine is shared and slow
 
 const std::string ok_lines_id8 = "Phone H/W ID = 8:\r\n  - Info block addr = 0x01004000\r\nConnection to phone is OK\r\n";
 
@@ -48,12 +47,10 @@ protected:
     }
 };
 
-void expect_gap(const SimEvent* a, const SimEvent* b, double at_least_ms, const char* what) {
+void expect_gap(const SimEvent* a, const SimEvent* b, double ms, const char* what) {
     ASSERT_NE(a, nullptr) << what;
     ASSERT_NE(b, nullptr) << what;
-    const double gap = b->t_ms - a->t_ms;
-    EXPECT_GE(gap, at_least_ms - 2) << what;
-    EXPECT_LE(gap, at_least_ms + SLACK_MS) << what;
+    EXPECT_EQ(b->t_ms - a->t_ms, ms) << what;
 }
 
 // ---- connection check ----------------------------------------------------------------------
@@ -66,7 +63,7 @@ void expect_gap(const SimEvent* a, const SimEvent* b, double at_least_ms, const 
 TEST_F(WaitsTest, AtPathKeepsEveryWait) {
     ASSERT_NO_FATAL_FAILURE(start(SimConfig{}));
     ASSERT_EQ(phone.job->check(RATE).connection, ConnResult::CONN_OK);
-    const std::vector<SimEvent> events = sim_events(*phone.sim);
+    const std::vector<SimEvent> events = sim_events(*phone.handset);
     const SimEvent* unheard_ping = find(events, "IGNORED");
     const SimEvent* at = find(events, "AT");
     const SimEvent* v1q0 = find(events, "ATV1Q0");
@@ -82,18 +79,18 @@ TEST_F(WaitsTest, AtPathKeepsEveryWait) {
     EXPECT_EQ(ping->rate, RATE);
 }
 
-// A phone in its boot loader: one PING about 100 ms after the open, GETID right after it.
+// A phone in its boot loader: one PING 100 ms after the open, GETID right after it.
 TEST_F(WaitsTest, BootLoaderPathPingsWithoutDelayAfterTheEcho) {
     SimConfig config;
     config.start_in_boot = true;
     ASSERT_NO_FATAL_FAILURE(start(config));
-    Stopwatch watch;
+    const int64_t before = phone.now_ms();
     ASSERT_EQ(phone.job->check(RATE).connection, ConnResult::CONN_OK);
-    EXPECT_GE(watch.ms(), 100);
-    EXPECT_LE(watch.ms(), 100 + SLACK_MS);
-    const std::vector<SimEvent> commands = sim_commands(*phone.sim);
+    EXPECT_EQ(phone.now_ms() - before, 100);
+    const std::vector<SimEvent> commands = sim_commands(*phone.handset);
     ASSERT_EQ(commands.size(), 2u);
-    EXPECT_LE(commands[1].t_ms - commands[0].t_ms, SLACK_MS);
+    EXPECT_EQ(commands[0].t_ms, 100);
+    EXPECT_EQ(commands[1].t_ms - commands[0].t_ms, 0);
 }
 
 struct RateCase {
@@ -116,13 +113,13 @@ TEST_P(BaudSearchTest, StopsAtTheFirstRateThatAnswers) {
     EXPECT_EQ(captured_log(), std::string("*** Initial ping fails ***\r\n") + c.search_log +
                                   "IMEI=300014001234567\r\n" + ok_lines_id8);
     std::vector<std::string> at;
-    for (const SimEvent& e : sim_events(*phone.sim)) {
+    for (const SimEvent& e : sim_events(*phone.handset)) {
         if (e.kind != SimEventKind::At) continue;
         at.push_back(e.name);
         EXPECT_EQ(e.rate, c.at_rate) << e.name;
     }
     EXPECT_EQ(at, (std::vector<std::string>{"AT", "ATV1Q0", "AT+CGSN", "AT**"}));
-    const std::vector<SimEvent> commands = sim_commands(*phone.sim);
+    const std::vector<SimEvent> commands = sim_commands(*phone.handset);
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].rate, RATE);
     EXPECT_FALSE(phone.job->port().is_open());
@@ -211,25 +208,23 @@ TEST_F(ProgrammingWaitsTest, EraseTimeIsWaitedOutBeforeEveryWrite) {
     static const std::vector<uint8_t> blob = make_image({{0x01010000, filler(0x10100, 5)}});
     const FirmwareImage image = image_of(blob);
     ASSERT_EQ(phone.job->start(RATE, &image).code, JobCode::Ok);
-    sim_clear_events(*phone.sim);
+    sim_clear_events(*phone.handset);
     ASSERT_TRUE(run_upgrade());
-    ASSERT_TRUE(sim_wait_event(*phone.sim, "BOOT", 2000));  // BOOT has no answer to wait for
-    const std::vector<SimEvent> c = sim_commands(*phone.sim);
+    ASSERT_TRUE(sim_wait_event(*phone.handset, "BOOT", 2000));  // BOOT has no answer to wait for
+    const std::vector<SimEvent> c = sim_commands(*phone.handset);
     // ERASESECT info, then twice ERASESECT, 8 WRITEBUFF, WRITESECT, then WRITEBUFF, WRITESECT, BOOT.
     ASSERT_EQ(c.size(), 1u + 2u * 10u + 3u);
-    EXPECT_GE(c[1].t_ms - c[0].t_ms, 1000 - 2);
+    EXPECT_EQ(c[1].t_ms - c[0].t_ms, 1000);
     for (size_t at : {size_t{1}, size_t{11}}) {
         ASSERT_EQ(c[at].name, "ERASESECT");
         ASSERT_EQ(c[at + 9].name, "WRITESECT");
-        const double gap = c[at + 9].t_ms - c[at].t_ms;
-        EXPECT_GE(gap, 1000 - 20) << "sector " << at;
-        EXPECT_LE(gap, 1000 + SLACK_MS) << "sector " << at;
+        EXPECT_EQ(c[at + 9].t_ms - c[at].t_ms, 1000) << "sector " << at;
     }
     ASSERT_EQ(c[21].name, "WRITEBUFF");
     ASSERT_EQ(c[22].name, "WRITESECT");
     EXPECT_EQ(c[22].flash_addr, INFO_ADDR);
-    EXPECT_LE(c[22].t_ms - c[21].t_ms, 300);
-    EXPECT_TRUE(sim_errors(*phone.sim).empty());
+    EXPECT_EQ(c[22].t_ms - c[21].t_ms, 0);
+    EXPECT_TRUE(sim_errors(*phone.handset).empty());
 }
 
 // While programming every read waits 2000 ms (interval, constant and per byte): an unanswered
@@ -240,12 +235,11 @@ TEST_F(ProgrammingWaitsTest, UnansweredChunkWaitsTheProgrammingTimeOut) {
     ASSERT_EQ(phone.job->start(RATE, empty_image()).code, JobCode::Ok);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(phone.job->step().ok());  // begin, erase info block, next sector
     ASSERT_EQ(phone.job->run().state, UpgradeState::SendInfoChunk);
-    sim_set_faults(*phone.sim, {SimFault{SimFaultKind::Unanswered, 0x85, 0, {}}});
+    sim_set_faults(*phone.handset, {SimFault{SimFaultKind::Unanswered, 0x85, 0, {}}});
     captured_log().clear();
-    Stopwatch watch;
+    const int64_t before = phone.now_ms();
     EXPECT_FALSE(phone.job->step().ok());
-    EXPECT_GE(watch.ms(), 4000);
-    EXPECT_LE(watch.ms(), 4000 + SLACK_MS);
+    EXPECT_EQ(phone.now_ms() - before, 4000);
     EXPECT_EQ(captured_log(), "\r\n*** Write to buffer failed***\r\n");
     EXPECT_FALSE(phone.job->active());
     EXPECT_FALSE(phone.job->port().is_open());
@@ -273,7 +267,7 @@ TEST_F(ProgrammingWaitsTest, SmallSectorsAtBothEndsOfFlash) {
                   "Sector [Info Block] (4 of 4) - send. - write\r\n"
                   "Phone booted.\r\n"
                   "-----[ Finished Programming ]-----\r\n");
-    const std::vector<uint8_t> flash = sim_flash_copy(*phone.sim);
+    const std::vector<uint8_t> flash = sim_flash_copy(*phone.handset);
     auto at = [&](uint32_t address) { return flash.begin() + (address - FLASH_BASE); };
     // Erased FLASH before the first segment in its sector and after it in the next.
     EXPECT_TRUE(std::all_of(at(0x0100E000), at(0x0100FF00), [](uint8_t b) { return b == 0xFF; }));
@@ -282,7 +276,7 @@ TEST_F(ProgrammingWaitsTest, SmallSectorsAtBothEndsOfFlash) {
     EXPECT_TRUE(std::all_of(at(0x01010100), at(0x01020000), [](uint8_t b) { return b == 0xFF; }));
     const std::vector<uint8_t> high = filler(0x2000, 8);
     EXPECT_TRUE(std::equal(high.begin(), high.end(), at(0x017FE000)));
-    EXPECT_TRUE(sim_errors(*phone.sim).empty()) << sim_errors(*phone.sim).front().text;
+    EXPECT_TRUE(sim_errors(*phone.handset).empty()) << sim_errors(*phone.handset).front().text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Helpers of the upgrade-core tests: a log sink that collects every message, small firmware
-// images in the segment format, and a simulated handset reached through a port number.
+// images in the segment format, and a simulated handset: in memory on a virtual clock (the
+// default), or on a pseudo-terminal where the serial layer itself is under test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "SerialPort.h"
 #include "Upgrade.h"
 #include "link_test_support.h"
+#include "memory_handset.h"
 
 // Everything the tool logged since the last clear.
 inline std::string& captured_log() {
@@ -73,21 +75,47 @@ inline std::vector<SegmentSpec> segments_of(const FirmwareImage& image) {
     return out;
 }
 
-// A handset simulator on a pseudo-terminal reached through a symbolic link, so that it can be
-// found again after it hung up, and an upgrade job on that link whose log goes to captured_log().
+// Which line the simulated handset sits on.
+enum class PhoneLine {
+    Memory,  // in memory, on a virtual clock: waits take no time and are exact
+    Pty,     // a pseudo-terminal through a symbolic link (found again after a hang-up), real time
+};
+
+// A simulated handset and an upgrade job on it whose log goes to captured_log().
 struct SimulatedPhone {
     TempDir dir;
-    std::unique_ptr<HandsetSim> sim;
+    std::unique_ptr<HandsetSim> sim;  // the pseudo-terminal's handset
+    MemoryHandset memory;             // or the in-memory one (memory.sim)
+    HandsetSim* handset = nullptr;
     std::unique_ptr<UpgradeJob> job;
 
-    bool start(SimConfig config) {
+    bool start(SimConfig config, PhoneLine line = PhoneLine::Memory) {
+        if (line == PhoneLine::Memory) {
+            std::string error;
+            EXPECT_TRUE(memory.start(config, error)) << error;
+            if (!memory.sim) return false;
+            handset = memory.sim.get();
+            job = std::make_unique<UpgradeJob>(memory.make_port(), *memory.clock, JobHooks{.log = capture_log});
+            return true;
+        }
         config.link_path = dir.file("phone");
         sim = start_sim(config);
         if (!sim) return false;
+        handset = sim.get();
         job = std::make_unique<UpgradeJob>(sim_device(*sim), JobHooks{.log = capture_log});
         return true;
     }
-    SerialPort& port() { return job->port(); }
+    // The job on a port whose device is not there.
+    void use_missing_device() {
+        if (memory.sim)
+            job = std::make_unique<UpgradeJob>(memory.make_port(true), *memory.clock, JobHooks{.log = capture_log});
+        else
+            job = std::make_unique<UpgradeJob>(dir.file("no-such-device"), JobHooks{.log = capture_log});
+    }
+    bool in_memory() const { return memory.sim != nullptr; }
+    // Milliseconds on the job's clock (virtual in memory).
+    int64_t now_ms() { return job->clock().now_ms(); }
+    Port& port() { return job->port(); }
     ~SimulatedPhone() {
         job.reset();  // closes the port
         if (sim) sim_stop(*sim);

@@ -1,3 +1,4 @@
+// Handset simulator: AT interpreter, boot loader, FLASH model, faults, and its two lines.
 #include "handset_sim.h"
 
 #include <algorithm>
@@ -114,8 +115,14 @@ bool pty_hang_up(SimPty& pty, std::mutex& mutex) {
 
 // ---- report --------------------------------------------------------------------------------
 
+// The handset's time: the machine's clock, or the virtual clock of an in-memory line.
+Clock::time_point sim_now(const HandsetSim& sim) {
+    if (sim.memory) return sim.start + milliseconds(sim.memory->now_ms.load());
+    return Clock::now();
+}
+
 double since_start(const HandsetSim& sim) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - sim.start).count();
+    return std::chrono::duration<double, std::milli>(sim_now(sim) - sim.start).count();
 }
 
 void record(HandsetSim& sim, SimEvent event) {
@@ -142,6 +149,10 @@ void error(HandsetSim& sim, const std::string& text) { note(sim, SimEventKind::E
 // ---- line ----------------------------------------------------------------------------------
 
 int line_rate(const HandsetSim& sim) {
+    if (sim.memory) {
+        std::lock_guard lock(sim.memory->mutex);
+        return sim.memory->tool_open ? sim.memory->rate : 0;
+    }
     termios tio{};
     if (tcgetattr(sim.pty.slave, &tio) != 0) return 0;
     const speed_t speed = cfgetospeed(&tio);
@@ -171,6 +182,12 @@ void pause_for(HandsetSim& sim, Clock::duration time) {
 }
 
 bool write_all(HandsetSim& sim, const uint8_t* data, size_t count) {
+    if (sim.memory) {
+        SimMemoryLine& line = *sim.memory;
+        std::lock_guard lock(line.mutex);
+        if (line.tool_open) line.to_tool.insert(line.to_tool.end(), data, data + count);  // else lost
+        return true;
+    }
     size_t done = 0;
     while (done < count) {
         const ssize_t n = write(sim.pty.master, data + done, count - done);
@@ -212,7 +229,7 @@ void send_bytes(HandsetSim& sim, const uint8_t* data, size_t count) {
         hangup_after = sim.config.hangup_after;
     }
     bool hang = false;
-    if (hangup_after >= 0 && sim.bytes_sent + static_cast<long>(count) >= hangup_after) {
+    if (hangup_after >= 0 && !sim.memory && sim.bytes_sent + static_cast<long>(count) >= hangup_after) {
         count = static_cast<size_t>(std::max(0L, hangup_after - sim.bytes_sent));
         hang = true;
     }
@@ -250,6 +267,39 @@ void send_queued(HandsetSim& sim) {
 
 enum class Got { Byte, Timeout, Stop };
 
+// The next byte of an in-memory line; a time-out counts on its virtual clock.
+Got next_memory_byte(HandsetSim& sim, int timeout_ms, uint8_t& byte) {
+    SimMemoryLine& line = *sim.memory;
+    std::unique_lock lock(line.mutex);
+    const int64_t deadline = line.now_ms + timeout_ms;
+    for (;;) {
+        if (line.stop) return Got::Stop;
+        while (!line.to_handset.empty()) {
+            const uint8_t b = line.to_handset.front();
+            line.to_handset.pop_front();
+            if (line.now_ms < line.restart_until_ms) continue;  // lost: the handset is restarting
+            sim.bytes_received += 1;
+            byte = b;
+            return Got::Byte;
+        }
+        if (timeout_ms >= 0 && line.now_ms >= deadline) return Got::Timeout;
+        bool queued = false;
+        {
+            std::lock_guard sim_lock(sim.mutex);
+            queued = !sim.to_send.empty();
+        }
+        if (queued) {
+            lock.unlock();
+            send_queued(sim);
+            lock.lock();
+            continue;
+        }
+        line.handset_waiting = true;
+        line.changed.notify_all();
+        line.changed.wait(lock);
+    }
+}
+
 // The next received byte; timeout_ms < 0 waits without limit.
 Got next_byte(HandsetSim& sim, int timeout_ms, uint8_t& byte) {
     if (sim.pushed_back >= 0) {
@@ -257,6 +307,7 @@ Got next_byte(HandsetSim& sim, int timeout_ms, uint8_t& byte) {
         sim.pushed_back = -1;
         return Got::Byte;
     }
+    if (sim.memory) return next_memory_byte(sim, timeout_ms, byte);
     const auto deadline = Clock::now() + milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
         if (sim.rx_pos < sim.rx.size()) {
@@ -300,6 +351,14 @@ Got next_byte(HandsetSim& sim, int timeout_ms, uint8_t& byte) {
 }
 
 void discard_input(HandsetSim& sim) {
+    if (sim.memory) {
+        std::lock_guard lock(sim.memory->mutex);
+        sim.memory->to_handset.clear();
+        sim.rx.clear();
+        sim.rx_pos = 0;
+        sim.pushed_back = -1;
+        return;
+    }
     tcflush(sim.pty.master, TCIFLUSH);
     uint8_t buf[4096];
     while (read(sim.pty.master, buf, sizeof buf) > 0) {
@@ -310,7 +369,14 @@ void discard_input(HandsetSim& sim) {
 }
 
 void restart_into(HandsetSim& sim, SimMode mode) {
-    pause_for(sim, milliseconds(sim.config.restart_ms));
+    if (sim.memory) {
+        // On the virtual clock the restart takes its time without holding the line: what comes
+        // before it is over is lost, as on a real line.
+        std::lock_guard lock(sim.memory->mutex);
+        sim.memory->restart_until_ms = sim.memory->now_ms + sim.config.restart_ms;
+    } else {
+        pause_for(sim, milliseconds(sim.config.restart_ms));
+    }
     discard_input(sim);
     {
         std::lock_guard lock(sim.mutex);
@@ -453,7 +519,7 @@ size_t block_of(uint32_t address) { return (address - SIM_FLASH_BASE) / FLASH_BL
 // The first block of [address, address + count) still being erased, or FLASH_BLOCKS.
 size_t busy_block(const HandsetSim& sim, uint32_t address, uint32_t count) {
     if (count == 0) return FLASH_BLOCKS;
-    const auto now = Clock::now();
+    const auto now = sim_now(sim);
     for (size_t b = block_of(address); b <= block_of(address + count - 1); ++b)
         if (sim.erase_until[b] > now) return b;
     return FLASH_BLOCKS;
@@ -465,7 +531,7 @@ void erase_range(HandsetSim& sim, uint32_t address, uint32_t count, int erase_ms
     std::lock_guard lock(sim.mutex);
     const size_t start = address - SIM_FLASH_BASE;
     std::fill_n(sim.flash.begin() + static_cast<long>(start), count, 0xFF);
-    const auto until = Clock::now() + milliseconds(erase_ms);
+    const auto until = sim_now(sim) + milliseconds(erase_ms);
     for (size_t b = block_of(address); b <= block_of(address + count - 1); ++b) {
         sim.erase_until[b] = until;
         sim.written[b] = false;
@@ -779,6 +845,11 @@ void run(HandsetSim& sim) {
 }
 
 void wake(HandsetSim& sim) {
+    if (sim.memory) {
+        std::lock_guard lock(sim.memory->mutex);
+        sim.memory->changed.notify_all();
+        return;
+    }
     const char c = 1;
     [[maybe_unused]] const ssize_t n = write(sim.wake[1], &c, 1);
 }
@@ -885,7 +956,10 @@ bool sim_parse_fault(const std::string& text, SimFault& fault) {
     return true;
 }
 
-std::unique_ptr<HandsetSim> sim_start(const SimConfig& config, std::string& error_text) {
+namespace {
+
+// The handset with its memories, before it has a line.
+std::unique_ptr<HandsetSim> make_handset(const SimConfig& config, std::string& error_text) {
     auto sim = std::make_unique<HandsetSim>();
     sim->config = config;
     if (config.imei.size() != 15 || !std::all_of(config.imei.begin(), config.imei.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -905,6 +979,34 @@ std::unique_ptr<HandsetSim> sim_start(const SimConfig& config, std::string& erro
         in.read(reinterpret_cast<char*>(sim->flash.data()), SIM_FLASH_SIZE);
     }
     sim->mode = config.start_in_boot ? SimMode::BootLoader : SimMode::At;
+    return sim;
+}
+
+void run_thread(HandsetSim& sim, const std::string& device) {
+    sim.rx_line_free = sim.tx_line_free = sim.start;
+    note(sim, SimEventKind::Note, "START",
+         format("START %s, device %s", sim.config.start_in_boot ? "in the boot loader" : "in the firmware",
+                device.c_str()));
+    HandsetSim* raw = &sim;
+    sim.thread = std::thread([raw] { run(*raw); });
+}
+
+}  // namespace
+
+std::unique_ptr<HandsetSim> sim_start_in_memory(const SimConfig& config, std::string& error_text) {
+    auto sim = make_handset(config, error_text);
+    if (!sim) return nullptr;
+    sim->config.pace_baud = 0;
+    sim->config.hangup_after = -1;
+    sim->memory = std::make_shared<SimMemoryLine>();
+    sim->start = Clock::now();
+    run_thread(*sim, "memory");
+    return sim;
+}
+
+std::unique_ptr<HandsetSim> sim_start(const SimConfig& config, std::string& error_text) {
+    auto sim = make_handset(config, error_text);
+    if (!sim) return nullptr;
     sim->pty.link_path = config.link_path;
     if (!pty_open(sim->pty, error_text)) return nullptr;
     if (pipe2(sim->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -923,12 +1025,7 @@ std::unique_ptr<HandsetSim> sim_start(const SimConfig& config, std::string& erro
         }
     }
     sim->start = Clock::now();
-    sim->rx_line_free = sim->tx_line_free = sim->start;
-    note(*sim, SimEventKind::Note, "START",
-         format("START %s, device %s", config.start_in_boot ? "in the boot loader" : "in the firmware",
-                sim->pty.slave_path.c_str()));
-    HandsetSim* raw = sim.get();
-    sim->thread = std::thread([raw] { run(*raw); });
+    run_thread(*sim, sim->pty.slave_path);
     return sim;
 }
 
@@ -943,9 +1040,14 @@ void sim_stop(HandsetSim& sim) {
         sim.stop = true;
         sim.changed.notify_all();
     }
+    if (sim.memory) {
+        std::lock_guard lock(sim.memory->mutex);
+        sim.memory->stop = true;
+    }
     wake(sim);
     if (sim.thread.joinable()) sim.thread.join();
     for (const std::string& line : sim_written_ranges(sim)) note(sim, SimEventKind::Note, "WRITTEN", line);
+    if (sim.memory) return;
     pty_close(sim.pty);
     if (!sim.pty.link_path.empty()) unlink(sim.pty.link_path.c_str());
     close(sim.wake[0]);
@@ -957,6 +1059,7 @@ void sim_stop(HandsetSim& sim) {
 }
 
 std::string sim_device(const HandsetSim& sim) {
+    if (sim.memory) return "memory";
     std::lock_guard lock(sim.mutex);
     return sim.pty.link_path.empty() ? sim.pty.slave_path : sim.pty.link_path;
 }

@@ -1,7 +1,8 @@
 // Handset simulator: plays the handset at the far end of a pseudo-terminal, in its main firmware
 // (a few AT commands) or in its boot loader (the binary command protocol with a download RAM
 // buffer and a FLASH model). Runs on its own thread, in-process for tests or in the
-// handset-sim program.
+// handset-sim program. The same handset can sit behind an in-memory line instead, on a virtual
+// clock (sim_start_in_memory; memory_handset.h gives the tool's port onto it).
 #pragma once
 
 #include <chrono>
@@ -100,9 +101,26 @@ struct SimPty {
     std::string link_path;
 };
 
+// The line of an in-memory handset: bytes both ways, whether and at which rate the tool's port is
+// open, and the virtual time both ends keep (milliseconds). The tool's side hands the simulator
+// work (bytes, time) and waits until it waits again, so every answer is there when the tool reads.
+struct SimMemoryLine {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<uint8_t> to_handset;
+    std::deque<uint8_t> to_tool;
+    bool tool_open = false;
+    int rate = 0;
+    std::atomic<int64_t> now_ms{0};
+    int64_t restart_until_ms = -1;  // input before this time is lost: the handset is restarting
+    bool handset_waiting = false;   // the simulator waits for input and has nothing left to do
+    bool stop = false;
+};
+
 struct HandsetSim {
     SimConfig config;
     SimPty pty;
+    std::shared_ptr<SimMemoryLine> memory;  // set: an in-memory line instead of the pseudo-terminal
     std::vector<uint8_t> ram;
     std::vector<uint8_t> flash;
     std::vector<std::chrono::steady_clock::time_point> erase_until;  // per 8 KB block
@@ -141,6 +159,9 @@ struct HandsetSim {
 
 // Creates the pseudo-terminal and starts the simulator thread; nullptr and a reason on failure.
 std::unique_ptr<HandsetSim> sim_start(const SimConfig& config, std::string& error);
+// Starts the simulator thread on an in-memory line with a virtual clock at 0 (no pacing, no
+// hang-ups, no link, no report file); sim_device gives "memory".
+std::unique_ptr<HandsetSim> sim_start_in_memory(const SimConfig& config, std::string& error);
 void sim_stop(HandsetSim& sim);
 // The path the far end should open: the link if one was asked for, else the slave device.
 std::string sim_device(const HandsetSim& sim);

@@ -1,6 +1,7 @@
-// The Utilities console: every command type against the simulated handset in its boot loader,
-// the download-buffer test (passing, and failing on a corrupted byte), and the dialog's
-// fields, entry filters, Clear and Copy.
+// The Utilities console: every command type of the service session against the simulated
+// handset in its boot loader (in memory), the download-buffer test (passing, failing on a
+// corrupted byte, stopped), and the dialog's fields, entry filters, Clear and Copy, its worker
+// thread (responsive during a long command on a real paced line, Stop, closing) and -u.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +12,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +25,7 @@
 #include "SerialPort.h"
 #include "Service.h"
 #include "UtilitiesDialog.h"
+#include "memory_handset.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -168,8 +173,9 @@ std::vector<SimEvent> commands_named(const HandsetSim& sim, const std::string& n
 
 class UtilitiesTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<HandsetSim> sim;
-    std::unique_ptr<SerialPort> port;
+    std::unique_ptr<MemoryHandset> phone;  // in memory, on a virtual clock
+    HandsetSim* sim = nullptr;
+    std::unique_ptr<Port> port;
     std::unique_ptr<BootLink> link;
 
     bool connect_phone(uint16_t hardware_id = 8) {
@@ -177,9 +183,11 @@ class UtilitiesTest : public QObject {
         config.start_in_boot = true;
         config.erase_ms = 20;
         config.hardware_id = hardware_id;
-        sim = start_handset(config);
-        if (!sim) return false;
-        port = std::make_unique<SerialPort>(sim_device(*sim));
+        phone = std::make_unique<MemoryHandset>();
+        std::string error;
+        if (!phone->start(config, error)) return false;
+        sim = phone->sim.get();
+        port = phone->make_port();
         link = std::make_unique<BootLink>(*port);
         return port->open(115200);
     }
@@ -188,8 +196,25 @@ private slots:
     void cleanup() {
         link.reset();
         port.reset();
-        if (sim) sim_stop(*sim);
-        sim.reset();
+        phone.reset();
+        sim = nullptr;
+    }
+
+    // A stopped session sends nothing more: its command ends at the next exchange with the
+    // failure line of that exchange, then the stop line; later commands of it end at once.
+    void stopped_session_sends_nothing() {
+        QVERIFY(connect_phone());
+        ServiceSession session(*link);
+        session.request_stop();
+        const UtilOutput out = session.run(UT_BUFFER_TEST, {});
+        QCOMPARE(QString::fromStdString(out.response),
+                 QString::fromStdString(DASHES + "Download RAM buffer read & write test:\r\n"
+                                                 "(1) Clearing buffer to 0x66... FAILED\r\n*** Stopped ***\r\n"));
+        QCOMPARE(QString::fromStdString(session.run(UT_PING, {}).response),
+                 QString("*** PING failed ***\r\n*** Stopped ***\r\n"));
+        QCOMPARE(sim_bytes_received(*sim), 0L);
+        // The link itself is not stopped: another session works on it.
+        QCOMPARE(QString::fromStdString(ServiceSession(*link).run(UT_PING, {}).response), QString("Ping OK\r\n"));
     }
 
     void sends_data() {
@@ -554,6 +579,84 @@ private slots:
         QVERIFY(after.open(115200));  // the dialog's run has let go of the port
         after.close();
         QCOMPARE(recorded_boxes().messages, messages);
+        sim_stop(*sim);
+    }
+
+    // A long command on a real line paced at its rate (the buffer test's 8 KB reads take most of
+    // a second each): the dialog keeps repainting throughout (a 10 ms timer on its thread is
+    // never held up longer than the machine itself holds threads up), Send reads Stop, and Stop
+    // ends the test at its next exchange; another command then runs as usual. Closing the dialog
+    // during a command ends it the same way.
+    void long_command_stays_responsive_and_stops() {
+        SimConfig config;
+        config.start_in_boot = true;
+        config.pace_baud = -1;  // the line's rate
+        auto sim = start_handset(config);
+        QVERIFY(sim);
+        SerialPort port(sim_device(*sim));
+        BootLink link(port);
+        QVERIFY(port.open(115200));
+        UtilitiesDialog d(&link);
+        d.show();
+        QElapsedTimer since_tick;
+        qint64 longest_gap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
+        std::atomic<bool> measuring{true};
+        std::atomic<qint64> machine_lateness{0};
+        std::thread control([&] {
+            while (measuring) {
+                const auto t0 = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - t0).count() - 10;
+                if (late > machine_lateness) machine_lateness = late;
+            }
+        });
+        since_tick.start();
+        ticker.start();
+        d.type_list()->setCurrentIndex(UT_BUFFER_TEST);
+        d.send_button()->click();
+        QVERIFY(d.busy());
+        QCOMPARE(d.send_button()->text(), QString("Stop"));
+        QVERIFY(!d.type_list()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!commands_named(*sim, "READBUFF").empty(), 10000);
+        d.send_button()->click();  // Stop
+        const bool done = wait_until_done(d, 10000);
+        ticker.stop();
+        measuring = false;
+        control.join();
+        QVERIFY(done);
+        QVERIFY2(longest_gap < 100 + machine_lateness,
+                 qPrintable(QString("the dialog stood still for %1 ms (threads ran up to %2 ms late)")
+                                .arg(longest_gap)
+                                .arg(machine_lateness.load())));
+        QCOMPARE(d.response()->toPlainText(),
+                 QString::fromStdString(std::string(DASHES.begin(), DASHES.end() - 2) +
+                                        "\nDownload RAM buffer read & write test:\n"
+                                        "(1) Clearing buffer to 0x66... Ok\n"
+                                        "(2) Verifying buffer... Read failed\n*** Stopped ***\n"));
+        QVERIFY(commands_named(*sim, "READBUFF").size() < 8u);
+        QCOMPARE(d.send_button()->text(), QString("Send"));
+        QVERIFY(d.type_list()->isEnabled());
+
+        d.on_clear();
+        d.type_list()->setCurrentIndex(UT_PING);
+        d.send_button()->click();
+        QVERIFY(wait_until_done(d, 5000));
+        QCOMPARE(d.response()->toPlainText(), QString("Ping OK\n"));
+
+        // Closing during a command: the dialog waits only for the exchange under way.
+        const size_t reads_before = commands_named(*sim, "READBUFF").size();
+        d.type_list()->setCurrentIndex(UT_BUFFER_TEST);
+        d.send_button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(commands_named(*sim, "READBUFF").size() > reads_before, 10000);
+        d.reject();
+        QVERIFY(!d.busy());
+        QVERIFY(!d.isVisible());
+        QVERIFY(commands_named(*sim, "READBUFF").size() <= reads_before + 2);
+        port.close();
         sim_stop(*sim);
     }
 
