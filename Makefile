@@ -27,7 +27,8 @@ help:
 	@echo "                tests with GoogleTest"
 	@echo "  run           build kel and run it on examples/sample.kel (needs only make, cmake, g++)"
 	@echo "  pelorin       install Qt 6 and build Pelorin's window ($(BUILD)/pelorin/ui/Pelorin)"
-	@echo "  windows       cross-compile kel.exe for Windows ($(WINDOWS_BUILD)/kel/kel.exe)"
+	@echo "  windows       cross-compile kel.exe, pelorin-flash.exe and Pelorin.exe for Windows and"
+	@echo "                pack them in $(WINDOWS_BUILD)/zenthar-tools-win64.zip"
 	@echo "  run-windows   run kel.exe on the sample under wine64 (prefix in $(WINDOWS_BUILD)/)"
 	@echo "  release       Release build into $(RELEASE_BUILD)/ (Pelorin too when Qt 6 is installed)"
 	@echo "  package       the Debian packages kel_*.deb and pelorin_*.deb in $(RELEASE_BUILD)/"
@@ -67,7 +68,8 @@ pelorin:
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j$(JOBS) --target Pelorin
 
-# kel.exe for a Windows console, cross-compiled with mingw-w64 and linked statically.
+# kel.exe, pelorin-flash.exe and Pelorin.exe for Windows, cross-compiled with mingw-w64 and linked
+# statically, and the zip for Windows users.
 windows:
 	@./setup.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -1,6 +1,7 @@
-# The Windows console build beyond kel: pelorin-flash.exe (Pelorin's link and upgrade code with
-# the Win32 serial layer, no window), build-windows/zenthar-tools-win64.zip for Windows users and
-# the serial layer's check program for the tests; target pelorin-windows builds all three.
+# The Windows build beyond kel: pelorin-flash.exe (Pelorin's link and upgrade code with the Win32
+# serial layer), Pelorin.exe (the dialog program, pelorin/win), build-windows/zenthar-tools-win64.zip
+# for Windows users, and for the tests the serial layer's check program and Pelorin.exe's UI
+# driver; target pelorin-windows builds them all.
 # Included by the top-level CMakeLists.txt when cross-compiling with cmake/mingw-w64-x86_64.cmake.
 
 # The carried firmware is made while building, so mkfirmware runs on the build machine: it is
@@ -24,6 +25,7 @@ find_package(Threads REQUIRED)
 # mingw-w64 declares the POSIX localtime_r (used for the info block's date) only on request.
 add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
 add_subdirectory(pelorin)
+add_subdirectory(pelorin/win)
 
 # The zip: both programs and the text for Windows users, taken from the document that holds it
 # and given CR LF line ends for Notepad.
@@ -40,13 +42,13 @@ file(CONFIGURE OUTPUT ${ZIP_FOLDER}/README.txt CONTENT "${WINDOWS_USER_TEXT}" @O
 
 set(WINDOWS_ZIP ${CMAKE_BINARY_DIR}/zenthar-tools-win64.zip)
 add_custom_command(OUTPUT ${WINDOWS_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kel> $<TARGET_FILE:pelorin-flash> ${ZIP_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kel> $<TARGET_FILE:pelorin-flash> $<TARGET_FILE:Pelorin> ${ZIP_FOLDER}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${WINDOWS_ZIP}
   # A fixed date on the entries, not the time of the build.
   COMMAND ${CMAKE_COMMAND} -E tar cf ${WINDOWS_ZIP} --format=zip --mtime=2026-01-01
-          kel.exe pelorin-flash.exe README.txt
+          kel.exe pelorin-flash.exe Pelorin.exe README.txt
   WORKING_DIRECTORY ${ZIP_FOLDER}
-  DEPENDS kel pelorin-flash ${ZIP_FOLDER}/README.txt
+  DEPENDS kel pelorin-flash Pelorin ${ZIP_FOLDER}/README.txt
   COMMENT "Packing zenthar-tools-win64.zip")
 
 # The Win32 serial layer's own cases, run under wine by tests/windows/flash_windows.sh.
@@ -54,4 +56,10 @@ add_executable(serial_port_check ${CMAKE_SOURCE_DIR}/tests/windows/serial_port_c
 target_link_libraries(serial_port_check PRIVATE pelorin_link)
 target_compile_options(serial_port_check PRIVATE ${PROJECT_WARNINGS})
 
-add_custom_target(pelorin-windows DEPENDS ${WINDOWS_ZIP} serial_port_check)
+# The UI driver of Pelorin.exe's tests under wine (tests/windows/pelorin_window.sh).
+add_executable(pelorin_ui_driver ${CMAKE_SOURCE_DIR}/tests/windows/ui_driver.cpp)
+target_include_directories(pelorin_ui_driver PRIVATE ${CMAKE_SOURCE_DIR}/pelorin/win)
+target_link_libraries(pelorin_ui_driver PRIVATE comctl32 gdi32)
+target_compile_options(pelorin_ui_driver PRIVATE ${PROJECT_WARNINGS})
+
+add_custom_target(pelorin-windows DEPENDS ${WINDOWS_ZIP} serial_port_check pelorin_ui_driver)

@@ -21,7 +21,7 @@ STAGE_TABLE=(
     tests     "every test of that build but the Windows comparison"
     sanitizer "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests in $ASAN_BUILD/"
     fuzzing   "bounded fuzzing of kel (clang, libFuzzer) in $FUZZ_BUILD/, with the kept findings"
-    windows   "kel.exe and pelorin-flash.exe (mingw-w64) under wine64 against the Unix builds"
+    windows   "kel.exe, pelorin-flash.exe and Pelorin.exe (mingw-w64) under wine64 against the Unix builds"
     package   "Release build, Debian packages and their check in $RELEASE_BUILD/"
 )
 
@@ -111,7 +111,7 @@ stage_windows() {
         -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON &&
         step cmake --build "$WINDOWS_BUILD" -j"$JOBS" --target kel pelorin-windows &&
         step cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_WINDOWS_BINARY="$WINDOWS_KEL" &&
-        step cmake --build "$BUILD" -j"$JOBS" --target kel kel_windows_tests pelorin-flash handset-sim; } ||
+        step cmake --build "$BUILD" -j"$JOBS" --target kel kel_windows_tests pelorin-flash Pelorin handset-sim; } ||
         { show_tail; return 1; }
     local status=0
     run_ctest --test-dir "$BUILD" -R "$WINDOWS_TESTS" || status=$?

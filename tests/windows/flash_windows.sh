@@ -2,12 +2,13 @@
 # pelorin-flash.exe of the Windows build, run under wine64 against simulated handsets whose
 # pseudo-terminals are mapped to COM ports, side by side with this build's pelorin-flash on the
 # same cases: two whole upgrades at once, injected faults, a COM port that does not exist,
-# refused command lines, and what the zip for Windows users holds. First the Win32 serial layer's own cases
+# refused command lines, and what the zip for Windows users holds (Pelorin.exe among it). First the Win32 serial layer's own cases
 # (serial_port_check.exe of the same build) against a handset in its boot loader.
 #
 #   flash_windows.sh UNIX_FLASH HANDSET_SIM WINDOWS_FLASH WINE64 WORK_FOLDER ZIP
 #
-# WINEPREFIX names this test's own wine prefix (made by the first run, kept for the next).
+# WINEPREFIX names the test's wine prefix (made by the first run, kept for the next; Pelorin.exe's
+# test uses it too, never at the same time).
 set -u
 unix_flash=$1 sim=$2 win_flash=$3 wine=$4 work=$5 zip=$6
 wineserver=$(dirname "$wine")/wineserver
@@ -16,49 +17,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 rate=921600  # the simulator carries bytes as fast as the pseudo-terminal does
 
 failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+pids=()
+# shellcheck source=handsets.sh
+. "$here/handsets.sh"
 
 rm -rf "$work"
 mkdir -p "$work/win" "$work/unix"
 cd "$work" || exit 1
 
-sim_pids=()
-cleanup() {
-    for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    "$here/end_wine_session.sh" "$wineserver" "$WINEPREFIX"
-}
-trap cleanup EXIT
-
-# start_sim NAME SIMULATOR-OPTIONS...: a simulated handset; its line is NAME.tty.
-start_sim() {
-    local name=$1
-    shift
-    "$sim" --link "$work/$name.tty" --device-file "$name.dev" --idle-exit 240 "$@" >"$name.sim.out" 2>&1 &
-    sim_pids+=($!)
-    eval "pid_$name=$!"
-    for _ in $(seq 100); do
-        [ -s "$name.dev" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: simulator $name did not start: $(cat "$name.sim.out")" >&2
-    exit 1
-}
-
-# no_sleeps FILE: the log without line ends' CR and without the erase waits, whose lengths
-# (and whether there is one at all) depend on how fast the chunks went.
-no_sleeps() { tr -d '\r' <"$1" | sed -E 's/ - sleep\([0-9]+\)//g'; }
-
-# crlf_only FILE WHAT: every line of FILE ends in CR LF.
-crlf_only() {
-    local lines crlf
-    lines=$(grep -c '' "$1")
-    crlf=$(grep -c $'\r$' "$1")
-    [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$2: $crlf of $lines lines end in CR LF"
-}
+trap end_session EXIT
 
 # Faults: name, simulator fault, exit status, summary text, last line of the log.
 faults=(
@@ -197,11 +164,12 @@ done
 
 # --- The zip: both programs as built and the text for Windows users in CR LF lines ---
 mkdir zip && (cd zip && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ "$(cd zip && LC_ALL=C ls | tr '\n' ' ')" = "README.txt kel.exe pelorin-flash.exe " ] || fail "zip holds $(ls zip)"
+[ "$(cd zip && LC_ALL=C ls | tr '\n' ' ')" = "Pelorin.exe README.txt kel.exe pelorin-flash.exe " ] || fail "zip holds $(ls zip)"
 cmp -s zip/pelorin-flash.exe "$win_flash" || fail "the zip's pelorin-flash.exe is not the one built"
 cmp -s zip/kel.exe "$windows_build/kel/kel.exe" || fail "the zip's kel.exe is not the one built"
+cmp -s zip/Pelorin.exe "$windows_build/pelorin/win/Pelorin.exe" || fail "the zip's Pelorin.exe is not the one built"
 crlf_only zip/README.txt "README.txt"
-for word in 'kel.exe ' 'pelorin-flash.exe '; do
+for word in 'kel.exe ' 'pelorin-flash.exe ' 'Pelorin.exe '; do
     grep -q "$word" zip/README.txt || fail "README.txt does not show $word"
 done
 
