@@ -84,6 +84,8 @@ run-windows: windows
 	  -i examples/sample.kel || status=$$?; tests/windows/wine.sh clean $(WINDOWS_BUILD)/wine-prefix; exit $$status
 
 # A Release build (no tests) of kel, and of Pelorin when Qt 6 is installed; warnings stop it too.
+# With GCC, kel is compiled twice: instrumented, then with the profile of its runs over generated
+# logs and link-time optimisation (docs/building.md).
 release:
 	@./setup.sh
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKEL_WERROR=ON -DKEL_BUILD_TESTS=OFF

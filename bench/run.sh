@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Times kel against `xxd -p` on generated logs of two mixes (large: the catalogue's primitives with
 # bodies up to 2048 bytes; small: every interface equally likely, mostly tiny bodies) and checks the
-# targets, for each mix:
-#   - input throughput of kel with default options, and with -p, at least 2.5 times that of xxd -p;
-#   - kel -sort at least 90 % of the throughput of kel without it (the median of the rounds, each of
-#     which runs both one after the other);
+# targets, for each mix, on the median of the rounds' ratios (each round runs every command once,
+# one after the other, so each ratio pairs runs made under the same conditions):
+#   - input throughput of kel with default options at least 3 times that of xxd -p, with -p at
+#     least 2.5 times, with -json at least 2 times (-json is left out, with a note, when the kel
+#     under test does not know it);
+#   - kel -sort at least 90 % of the throughput of kel without it;
 #   - kel -pcap /dev/null beside the text at least 67 % of the throughput of kel without it (the capture
-#     costs at most half again kel's time; median of the rounds, as for -sort);
+#     costs at most half again kel's time);
 #   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
 #
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
 #   -d DIR    where the logs are written (default /tmp/kel-bench; never inside the repository)
 #   -s, -l    sizes of the two logs of each mix (K, M or G suffix; default 64M and 1G)
 #   -n RUNS   rounds, each running every command once, on the large log, three times as many on the
-#             small one; the fastest time is reported (default 7)
+#             small one (default 7)
 #   -b DIR    build directory of the Release build (default build-bench in the repository)
 #   -seed N   generator seed (default 1)
 #   -m MIXES  the mixes, separated by commas (default large,small)
@@ -41,7 +43,7 @@ while [ $# -gt 0 ]; do
     -seed) seed=$2; shift 2 ;;
     -m) mixes=$2; shift 2 ;;
     -k) kel_given=$(realpath "$2"); shift 2 ;;
-    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,19p' "$0" >&2; exit 2 ;;
   esac
 done
 case "$(cd "$(dirname "$dir")" 2>/dev/null && pwd)/" in
@@ -97,13 +99,6 @@ time_once() {
 # lower A B: the lower of two numbers; A when B is empty.
 lower() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 < b + 0) ? a : b }'; }
 
-# median_low_high RATIO...: the median, the lowest and the highest of the rounds' ratios.
-median_low_high() {
-  printf '%s\n' "$@" | sort -g | awk '
-    { r[NR] = $1 }
-    END { printf "%.2f %.2f %.2f\n", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2, r[1], r[NR] }'
-}
-
 # set_command NAME LOG: the command line of one of the timed commands in the array `cmdline`.
 set_command() {
   case "$1" in
@@ -111,8 +106,15 @@ set_command() {
     kel) cmdline=("$kel" -i "$2" -o /dev/null) ;;
     kel-p) cmdline=("$kel" -i "$2" -o /dev/null -p) ;;
     kel-sort) cmdline=("$kel" -i "$2" -o /dev/null -sort) ;;
+    kel-json) cmdline=("$kel" -i "$2" -o /dev/null -json) ;;
     kel-pcap) cmdline=("$kel" -i "$2" -o /dev/null -pcap /dev/null) ;;
   esac
+}
+
+# median: the median of the numbers on standard input, then the lowest and the highest.
+median() {
+  sort -g | awk '{ r[NR] = $1 }
+    END { printf "%.2f %.2f %.2f\n", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2, r[1], r[NR] }'
 }
 
 echo "kel benchmark  $(date -u '+%Y-%m-%d %H:%M UTC')  commit $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
@@ -120,12 +122,21 @@ echo "kel: $kel"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo "load before: $(uptime | sed 's/.*load average: //')"
 echo "rounds: $runs on the large logs, $((3 * runs)) on the small ones, each running every command once"
-echo "reported: the fastest time, the largest peak RSS, the least CPU time of each command"
-echo
+echo "reported: the median time, the median of the rounds' ratios of xxd's time to it (kel/xxd, with"
+echo "the lowest and highest), the largest peak RSS and the least CPU time of each command"
 
-declare -A secs rss cpus round sort_against pcap_against
 commands=(xxd kel kel-p kel-sort kel-pcap)   # as the table lists them
 run_order=(xxd kel kel-sort kel-pcap kel-p)  # as each round runs them
+# -json only where the kel under test has it: it then reads an empty input with status 0.
+if (cd "$work" && "$kel" -json </dev/null >/dev/null 2>&1); then
+  commands+=(kel-json)
+  run_order+=(kel-json)
+else
+  echo "note: this kel does not know -json (\`kel -json </dev/null\` fails): its row and target are left out"
+fi
+echo
+
+declare -A secs rss cpus times against versus round sort_against pcap_against
 status=0
 IFS=, read -r -a mix_list <<<"$mixes"
 for mix in "${mix_list[@]}"; do
@@ -135,13 +146,13 @@ for mix in "${mix_list[@]}"; do
     mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
     cat "$log" >/dev/null   # into the page cache: every command reads it from memory
     printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
-    printf '  %-40s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
+    printf '  %-40s %9s %9s %12s %8s %-13s %10s %6s\n' command seconds MB/s records/s kel/xxd "(range)" "peak RSS" "CPU s"
     # Every command runs `runs` times, the commands taking turns, so that a slow spell of a shared
-    # machine falls on all of them. Reported: the fastest wall time (the run the machine disturbed
-    # least), the largest peak RSS and the least CPU time, which a busy machine disturbs less than
-    # the wall time.
+    # machine falls on all of them. Reported: the median wall time, the median of the rounds' ratios
+    # of xxd's time to each command's, the largest peak RSS and the least CPU time, which a busy
+    # machine disturbs less than the wall time.
     key="$mix,$size"
-    for cmd in "${commands[@]}"; do secs[$key,$cmd]=; rss[$key,$cmd]=0; cpus[$key,$cmd]=; done
+    for cmd in "${commands[@]}"; do rss[$key,$cmd]=0; cpus[$key,$cmd]=; times[$cmd]=; against[$cmd]=; done
     sort_ratios=()
     pcap_ratios=()
     # The small log's runs are short, and a short run is moved more by the machine: three times the
@@ -152,29 +163,35 @@ for mix in "${mix_list[@]}"; do
       for cmd in "${run_order[@]}"; do
         set_command "$cmd" "$log"
         read -r s kb cpu < <(time_once "${cmdline[@]}")
-        secs[$key,$cmd]=$(lower "$s" "${secs[$key,$cmd]}")
         cpus[$key,$cmd]=$(lower "$cpu" "${cpus[$key,$cmd]}")
         if [ "$kb" -gt "${rss[$key,$cmd]}" ]; then rss[$key,$cmd]=$kb; fi
         round[$cmd]=$s
+        times[$cmd]+="$s "
+      done
+      for cmd in "${commands[@]}"; do
+        against[$cmd]+="$(awk -v x="${round[xxd]}" -v k="${round[$cmd]}" 'BEGIN { printf "%.3f", x / k }') "
       done
       sort_ratios+=("$(awk -v u="${round[kel]}" -v s="${round[kel-sort]}" 'BEGIN { printf "%.3f", u / s }')")
       pcap_ratios+=("$(awk -v u="${round[kel]}" -v s="${round[kel-pcap]}" 'BEGIN { printf "%.3f", u / s }')")
     done
-    # kel and kel -sort run back to back in every round: the ratio of each pair is measured under
-    # the same conditions, and their median leaves out a single lucky or unlucky run of either.
-    read -r sort_median sort_low sort_high < <(median_low_high "${sort_ratios[@]}")
+    # The commands of a round run back to back: the ratio of each pair is measured under the same
+    # conditions, and their median leaves out a single lucky or unlucky run of either.
+    read -r sort_median sort_low sort_high < <(printf '%s\n' "${sort_ratios[@]}" | median)
     sort_against[$key]=$sort_median
-    read -r pcap_median pcap_low pcap_high < <(median_low_high "${pcap_ratios[@]}")
+    read -r pcap_median pcap_low pcap_high < <(printf '%s\n' "${pcap_ratios[@]}" | median)
     pcap_against[$key]=$pcap_median
     for cmd in "${commands[@]}"; do
-      s=${secs[$key,$cmd]}
-      ratio=$(awk -v x="${secs[$key,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
+      read -r s _ _ < <(printf '%s\n' ${times[$cmd]} | median)
+      secs[$key,$cmd]=$s
+      read -r ratio low high < <(printf '%s\n' ${against[$cmd]} | median)
+      versus[$key,$cmd]=$ratio
+      range="($low-$high)"
       set_command "$cmd" LOG
       label="${cmdline[*]:1}"
-      if [ "$cmd" = xxd ]; then ratio=-; label="xxd $label"; else label="kel $label"; fi
-      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="${rss[$key,$cmd]}" \
-        -v cpu="${cpus[$key,$cmd]}" \
-        'BEGIN { printf "  %-40s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
+      if [ "$cmd" = xxd ]; then ratio=-; range=; label="xxd $label"; else label="kel $label"; fi
+      awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v range="$range" \
+        -v kb="${rss[$key,$cmd]}" -v cpu="${cpus[$key,$cmd]}" \
+        'BEGIN { printf "  %-40s %9.3f %9.1f %12.0f %8s %-13s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, range, kb / 1024, cpu }'
     done
     echo "  kel -sort against kel, round by round: median $sort_median (lowest $sort_low, highest $sort_high)"
     echo "  kel -pcap against kel, round by round: median $pcap_median (lowest $pcap_low, highest $pcap_high)"
@@ -192,15 +209,15 @@ check() {
 for mix in "${mix_list[@]}"; do
   for size in "$small" "$large"; do
     key="$mix,$size"
-    for cmd in kel kel-p; do
-      check "$(awk -v x="${secs[$key,xxd]}" -v k="${secs[$key,$cmd]}" 'BEGIN { printf "%.2f", x / k }')" 2.5 \
-        "throughput $cmd/xxd, $mix mix, $size log"
+    for target in kel:3 kel-p:2.5 kel-json:2; do
+      cmd=${target%:*}
+      [ -n "${versus[$key,$cmd]:-}" ] || continue
+      check "${versus[$key,$cmd]}" "${target#*:}" "throughput $cmd/xxd (median of the rounds), $mix mix, $size log"
     done
     check "${sort_against[$key]}" 0.90 "throughput of kel -sort against kel (median of the rounds), $mix mix, $size log"
-    # -pcap beside the text costs at most half again kel's time.
     check "${pcap_against[$key]}" 0.67 "throughput of kel -pcap against kel (median of the rounds), $mix mix, $size log"
   done
-  for cmd in kel kel-p kel-sort; do
+  for cmd in "${commands[@]:1}"; do
     a=${rss[$mix,$small,$cmd]} b=${rss[$mix,$large,$cmd]}
     diff=$((b - a))
     if [ "${diff#-}" -le 1024 ]; then verdict=PASS; else verdict=FAIL; status=1; fi

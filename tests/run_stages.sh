@@ -20,7 +20,7 @@ STAGE_TABLE=(
     build     "build of kel, Pelorin, the tools and the tests in $BUILD/"
     tests     "every test of that build but the Windows comparison"
     sanitizer "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests in $ASAN_BUILD/"
-    fuzzing   "bounded fuzzing of kel (clang, libFuzzer) in $FUZZ_BUILD/, with the kept findings"
+    fuzzing   "bounded fuzzing of kel (clang, libFuzzer) in $FUZZ_BUILD/, with the kept findings; kel and its tests checked with clang"
     windows   "kel.exe, pelorin-flash.exe and Pelorin.exe (mingw-w64) under wine64 against the Unix builds"
     package   "Release build, Debian packages and their check in $RELEASE_BUILD/"
 )
@@ -98,9 +98,13 @@ stage_sanitizer() {
         run_ctest --test-dir "$ASAN_BUILD"
 }
 
+# The fuzz build compiles kel's core with clang anyway (for the seed writer), so kel is built there
+# too and its tests are read by clang's front end: clang's warnings stop the run as gcc's do. (The
+# tests are compiled and run in the gcc builds.)
 stage_fuzzing() {
     { CC=clang CXX=clang++ step cmake -S . -B "$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_FUZZ=ON &&
-        step cmake --build "$FUZZ_BUILD" -j"$JOBS" --target kel_fuzz kel_format_fuzz; } || { show_tail; return 1; }
+        step cmake --build "$FUZZ_BUILD" -j"$JOBS" --target kel_fuzz kel_format_fuzz kel kel_tests_clang_check; } ||
+        { show_tail; return 1; }
     run_ctest --test-dir "$FUZZ_BUILD" -L fuzz
 }
 

@@ -4,30 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
-#include <string_view>
 
+#include "hook_interfaces.h"
 #include "options.h"
 #include "parser.h"
 #include "run_reader.h"
 
 namespace kel_report {
 
-namespace {
-
-// The decoders that call the hooks or set carried values: physical-layer link quality, reported
-// power and the propagation delay; the DSP log's system time and link errors; the test port's
-// reported power; the battery monitor. Text formatting of every other record is most of a run's
-// time, so these alone are decoded.
-constexpr std::string_view HOOK_INTERFACES[] = {"L1I_L1T_INTER", "L1I_DLOG_INTER", "L1T_TPI_INTER",
-                                                "WORLD_SBCM_INTER"};
-
-}  // namespace
-
+// Whether the interface is among those whose decoders handed values to the hooks when every decoder
+// ran at build time (generated/hook_interfaces.h names them). Text formatting of every other record
+// is most of a run's time, so these alone are decoded.
 bool feeds_hooks(unsigned interface_id) {
-    if (interface_id >= static_cast<unsigned>(INTERFACE_END_ROW)) return false;
-    const std::string_view name = Interface_Parse_Array[interface_id].name;
-    return std::find(std::begin(HOOK_INTERFACES), std::end(HOOK_INTERFACES), name) != std::end(HOOK_INTERFACES);
+    return std::find(HOOK_INTERFACES.begin(), HOOK_INTERFACES.end(), interface_id) != HOOK_INTERFACES.end();
 }
 
 void read_filter(const char* ini_file, Filter& filter) {

@@ -16,8 +16,9 @@ struct DriveOptions {
     int sort_size = 512;             // slots of the sort buffer, 1 to 512
 };
 
-// Whether the decoders of an interface hand values to the hooks, or carry values that other
-// records hand on (the system time, the propagation delay).
+// Whether the decoders of an interface hand values to the hooks: found at build time by running
+// every decoder of the catalogue (hook_probe.h). A value a decoder only carries for others to hand
+// on (the propagation delay) comes from an interface that calls hooks itself.
 bool feeds_hooks(unsigned interface_id);
 
 // Applies the INI file `ini_file` to `filter` (with kel's message when it does not exist), then turns

@@ -177,7 +177,6 @@ const uint8_t IRLP_L1 = interface_id("IRLP_L1_INTER");
 const uint8_t IRLP_DLOG = interface_id("IRLP_DLOG_INTER");
 const uint8_t IL2R_DLOG = interface_id("IL2R_DLOG_INTER");
 const uint8_t DCMP_DLOG = interface_id("DCMP_DLOG_INTER");
-constexpr uint8_t TX_PAYLOAD = 2, RX_PAYLOAD = 4;
 
 class OsLogErrorTexts : public testing::TestWithParam<DecoderTailCase> {};
 

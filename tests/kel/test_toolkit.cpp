@@ -86,6 +86,10 @@ TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
     std::filesystem::remove(path);
 }
 
+// The dump formats below are put together at run time, to the guards' limits and in every shape.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 // A hex dump's piece (the format's text and the digits) obeys the same two guards as any piece.
 TEST(DumpsDeathTest, DumpPieceGuards) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -130,6 +134,7 @@ TEST(Dumps, EveryLengthAndFormatShape) {
         EXPECT_EQ(text(), c.expected) << c.format;
     }
 }
+#pragma GCC diagnostic pop
 
 // The record goes out with its sequence-number line in one piece; the record text stays as it was.
 TEST(RecordLines, HeaderAndSequenceNumberDigits) {

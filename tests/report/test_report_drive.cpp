@@ -1,72 +1,98 @@
-// The report decodes only the interfaces whose decoders feed its hooks: every primitive of the
-// catalogue, decoded with bodies of several byte patterns, hands values on only from those.
-#include <array>
+// The report decodes only the interfaces whose decoders feed its hooks. The list is made at build
+// time by decoding every primitive of the catalogue over a few bodies; these tests check it against
+// other bodies, against the charts' sources worked out from the decoders, and in the INI filter.
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "drive.h"
-#include "logbuild.h"
-#include "options.h"
+#include "hook_interfaces.h"
+#include "hook_probe.h"
+#include "kel_run.h"
 #include "parse_interfaces.h"
-#include "run_reader.h"
 
 using namespace kel_report;
 
 namespace {
 
-struct HookLog {
-    unsigned current_interface = 0, current_prim = 0;  // of the record being decoded
-    std::array<unsigned, 4> from_listed{};  // battery, power, link quality, system time
-    std::vector<std::string> from_others;   // "kind interface/primitive"
-
-    void value(int kind, const char* name) {
-        if (feeds_hooks(current_interface))
-            ++from_listed[static_cast<size_t>(kind)];
-        else
-            from_others.push_back(std::string(name) + " " + std::to_string(current_interface) + "/" +
-                                  std::to_string(current_prim));
-    }
-};
-
-ReportHooks logging_hooks(HookLog& log) {
-    ReportHooks h;
-    h.user = &log;
-    h.record = [](void* u, const RecordSeen& r) {
-        static_cast<HookLog*>(u)->current_interface = r.interface_id;
-        static_cast<HookLog*>(u)->current_prim = r.prim_id;
-    };
-    h.battery = [](void* u, const BatterySample&) { static_cast<HookLog*>(u)->value(0, "battery"); };
-    h.battery_identity = [](void* u, const char*) { static_cast<HookLog*>(u)->value(0, "battery identity"); };
-    h.power = [](void* u, const PowerMatrix&) { static_cast<HookLog*>(u)->value(1, "power"); };
-    h.link_quality = [](void* u, const LinkQualitySample&) { static_cast<HookLog*>(u)->value(2, "link quality"); };
-    h.system_time = [](void* u, uint32_t, const char*) { static_cast<HookLog*>(u)->value(3, "system time"); };
-    return h;
+std::string kinds_text(uint8_t kinds) {
+    static constexpr struct {
+        HookKind kind;
+        const char* name;
+    } names[] = {{HOOK_BATTERY, "battery"},
+                 {HOOK_BATTERY_IDENTITY, "battery identity"},
+                 {HOOK_POWER, "power"},
+                 {HOOK_LINK_QUALITY, "link quality"},
+                 {HOOK_SYSTEM_TIME, "system time"}};
+    std::string text;
+    for (const auto& n : names)
+        if (kinds & n.kind) text += std::string(text.empty() ? "" : ", ") + n.name;
+    return text;
 }
 
-TEST(Drive, OnlyTheListedInterfacesFeedTheHooks) {
-    Filter everything;
-    for (unsigned i = 0; i < static_cast<unsigned>(INTERFACE_COUNT); ++i) {
-        everything.set_interface(i, true);
-        for (unsigned p = 0; p < static_cast<unsigned>(MAX_PRIMS); ++p) everything.set_prim(i, p, true);
+// Bodies of random bytes and lengths (0 to 700), a new one for each pass over the catalogue.
+std::vector<std::vector<uint8_t>> random_bodies(int count) {
+    std::mt19937 rng(20260513);
+    std::vector<std::vector<uint8_t>> bodies;
+    for (int b = 0; b < count; ++b) {
+        std::vector<uint8_t> body(rng() % 701);
+        for (auto& byte : body) byte = static_cast<uint8_t>(rng());
+        bodies.push_back(std::move(body));
     }
-    HookLog log;
-    const ReportHooks hooks = logging_hooks(log);
-    for (uint8_t pattern : {0x00, 0x01, 0x40, 0x7f, 0xff}) {
-        std::vector<uint8_t> bytes;
-        uint16_t seq = 0;
-        for (int i = 0; i < INTERFACE_END_ROW; ++i)
-            for (int p = 0; p < prim_count(i); ++p) {
-                auto rec = make_record(seq++, static_cast<uint8_t>(i), static_cast<uint8_t>(p),
-                                       std::vector<uint8_t>(600, pattern));
-                bytes.insert(bytes.end(), rec.begin(), rec.end());
-            }
-        kel_run_bytes(Options{}, hooks, bytes.data(), bytes.size(), nullptr, &everything);
+    return bodies;
+}
+
+TEST(Drive, NoInterfaceOffTheListFeedsAHookWithOtherBodies) {
+    const HookKinds kinds = hook_kinds(random_bodies(8));
+    for (int i = 0; i < INTERFACE_COUNT; ++i) {
+        if (feeds_hooks(static_cast<unsigned>(i))) continue;
+        EXPECT_EQ(kinds[static_cast<size_t>(i)], 0)
+            << Interface_Parse_Array[i].name << " handed on " << kinds_text(kinds[static_cast<size_t>(i)]);
     }
-    EXPECT_TRUE(log.from_others.empty()) << log.from_others.size() << " values, the first: " << log.from_others[0];
-    // The listed interfaces are found in the catalogue and do hand on every kind of value.
-    for (unsigned n : log.from_listed) EXPECT_GT(n, 0u);
+}
+
+// Where each chart's values come from, read from the decoders: the interfaces that hand them on
+// and nothing else.
+TEST(Drive, TheListHoldsTheSourcesOfTheCharts) {
+    const struct {
+        const char* interface;
+        uint8_t kinds;
+    } sources[] = {
+        {"L1I_L1T_INTER", HOOK_LINK_QUALITY | HOOK_POWER},       // link information, reported power
+        {"L1I_DLOG_INTER", HOOK_SYSTEM_TIME | HOOK_LINK_QUALITY},  // the DSP log's time and link errors
+        {"L1T_TPI_INTER", HOOK_POWER},                            // the test port's reported power
+        {"WORLD_SBCM_INTER", HOOK_BATTERY | HOOK_BATTERY_IDENTITY},
+    };
+    const HookKinds kinds = hook_kinds(probe_bodies());
+    ASSERT_EQ(HOOK_INTERFACES.size(), std::size(sources));
+    for (const auto& s : sources) {
+        const int id = interface_id_of(s.interface);
+        ASSERT_GE(id, 0) << s.interface;
+        EXPECT_TRUE(feeds_hooks(static_cast<unsigned>(id))) << s.interface;
+        EXPECT_EQ(kinds_text(kinds[static_cast<size_t>(id)]), kinds_text(s.kinds)) << s.interface;
+    }
+}
+
+// The INI file decides as in kel, and every interface off the list is turned off on top of it.
+TEST(Drive, TheFilterDecodesOnlyListedInterfacesTheIniLeavesOn) {
+    kel_test::ScratchDir dir;
+    const std::string ini = (dir / "kel.ini").string();
+    {
+        FILE* f = std::fopen(ini.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("L1I_DLOG_INTER OFF\nRR_MM_INTER ON\n", f);
+        std::fclose(f);
+    }
+    Filter filter;
+    read_filter(ini.c_str(), filter);
+    for (int i = 0; i < INTERFACE_COUNT; ++i) {
+        const std::string name = Interface_Parse_Array[i].name;
+        const bool expected = name == "L1I_L1T_INTER" || name == "L1T_TPI_INTER" || name == "WORLD_SBCM_INTER";
+        EXPECT_EQ(filter.interface_on(static_cast<unsigned>(i)), expected) << name;
+    }
 }
 
 }  // namespace
