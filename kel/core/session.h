@@ -1,15 +1,17 @@
 // One run of the reader: its options, carried values, filter, sort buffer and record text, and the
-// steps from bytes to records to text.
+// steps from bytes to records to their output (kel's text, or JSON Lines with -json).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "buffer.h"
 #include "options.h"
 #include "parse_interfaces.h"
 #include "record.h"
+#include "run_reader.h"
 #include "run_state.h"
 
 struct Session {
@@ -18,7 +20,14 @@ struct Session {
     Filter filter;
     SortBuffer sort;
     TextOut text;
-    FILE* out_file = nullptr;  // where the record text goes; nullptr: the text is discarded
+    size_t decoder_lines_from = 0;  // where the decoder's lines start in `text`
+    std::string json_line;          // the last record as JSON (-json), its line end included
+    FILE* out_file = nullptr;  // where the records go; nullptr: they are discarded
+    // Sort warnings and -debug traces: kel's standard output, standard error with -json.
+    FILE* messages = stdout;
+    // A record's text overflowed: that record and everything after it are not printed, and the
+    // caller ends the run (kel with status -5 and OVERFLOW_MESSAGE).
+    bool stopped = false;
     // Bytes that formed no record, gathered into one run until a record follows.
     uint64_t skip_start = 0;
     uint64_t skip_len = 0;
