@@ -383,7 +383,6 @@ void set_unknown_prim_line(TextOut& out, unsigned interface_id, unsigned prim_id
 int parse_message(Session& s, const uint8_t* prim) {
     const bool debug = s.opt.debug;
     TextOut& out = s.text;
-    out.overflowed = false;
     if (debug) std::fputs("In parser,", s.messages);
     const unsigned interface_id = prim[0];
     const unsigned prim_id = prim[1];
@@ -420,8 +419,13 @@ int parse_message(Session& s, const uint8_t* prim) {
     return 1;
 }
 
-void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset) {
-    if (s.stopped) return;
+namespace {
+
+// One record through the dispatcher and out to the run's sink. The sink is chosen once per run and
+// is a template argument here, so the text path carries nothing of the JSON one.
+template <RecordSink Sink>
+void print_record(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset) {
+    constexpr bool json = Sink == RecordSink::Json;
     const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
     if (s.opt.debug) {
         const size_t n = PRIM_HEADER_SIZE + size;
@@ -431,9 +435,8 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
         std::fflush(s.messages);
     }
     const ReportHooks& hooks = s.run.hooks;
-    const bool json = s.opt.output_format == OUTPUT_FORMAT_JSON;
     RecordSeen seen{};
-    if (hooks.record || hooks.record_decoded || json) {
+    if (json || hooks.record || hooks.record_decoded) {
         const unsigned interface_id = prim[0], prim_id = prim[1];
         const bool known_interface = interface_id < static_cast<unsigned>(INTERFACE_END_ROW);
         const bool known_prim =
@@ -444,13 +447,13 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
     const int shown = parse_message(s, prim);
     if (s.text.overflowed) {
         // Nothing of this record is written; what earlier records wrote stays.
-        s.stopped = true;
+        s.use_sink(RecordSink::Stopped);
         return;
     }
     if (shown == 1 && hooks.record_decoded)
         hooks.record_decoded(hooks.user, RecordDecoded{seen, prim, std::string_view(s.text.text, s.text.len)});
-    if (shown == 1 && json) {
-        write_json_record(s, seen, prim);
+    if constexpr (json) {
+        if (shown == 1) write_json_record(s, seen, prim);
     } else if (shown == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
         // "   Allocation Sequence Number: %d\n\n", put together by hand behind the text (which keeps
         // room for it), so the record goes out in one write. kel has one thread: no stream locking.
@@ -466,5 +469,16 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
     if (s.opt.debug) {
         std::fputs("End parsing message\n", s.messages);
         std::fflush(s.messages);
+    }
+}
+
+}  // namespace
+
+void Session::use_sink(RecordSink chosen) {
+    sink = chosen;
+    switch (chosen) {
+        case RecordSink::Text: print = print_record<RecordSink::Text>; break;
+        case RecordSink::Json: print = print_record<RecordSink::Json>; break;
+        case RecordSink::Stopped: print = [](Session&, const uint8_t*, uint16_t, uint64_t) {}; break;
     }
 }

@@ -313,7 +313,7 @@ int kel_main(int argc, char** argv) {
     reports.plot_out = cmd.out_file;
     reports.output_select = cmd.opt.output_select;
     s.run.hooks = kel_report_hooks(reports);
-    int used = s.start_sort();
+    int used = s.start();
     if (used != cmd.opt.sort_size) {
         std::fprintf(s.messages, "The buffer sort size specified is out-of-range. The\n");
         std::fprintf(s.messages, "default sort size (%d) will be used instead.\n", MAX_SORT_BUFFER_SIZE);
@@ -326,7 +326,7 @@ int kel_main(int argc, char** argv) {
     ::lseek(fd, 0, SEEK_SET);
     // Whatever was parsed reaches the reader of a live pipe before we wait for more input.
     const bool read_to_end = read_input_fd(s, fd, [](void*) { flush_outputs(); });
-    if (s.stopped) {
+    if (s.stopped()) {
         // A record's text overflowed: what earlier records wrote is kept, the run ends here.
         std::fputs(OVERFLOW_MESSAGE, stderr);
         end_run(-5);

@@ -93,14 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t json_size = 0;
     const bool to_json = s.opt.output_format == OUTPUT_FORMAT_JSON;
     s.out_file = to_json ? open_memstream(&json, &json_size) : null_stream();
-    s.stopped = false;
     s.run.reset();
     KelReports reports;
     reports.battery_log = (flags & OPT_BATTERY_LOG) ? null_stream() : nullptr;
     reports.plot_out = null_stream();
     reports.output_select = s.opt.output_select;
     s.run.hooks = kel_report_hooks(reports);
-    s.start_sort();
+    s.start();
 
     const uint8_t* log = data + PREFIX_SIZE;
     const size_t log_size = size - PREFIX_SIZE;

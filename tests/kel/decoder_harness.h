@@ -61,7 +61,7 @@ inline Session& fresh_session() {
     s.run.reset();
     s.run.hooks = ReportHooks{};
     s.text.clear();
-    s.stopped = false;
+    s.use_sink(RecordSink::Text);
     return s;
 }
 
@@ -131,6 +131,7 @@ inline void expect_json_matches_text(const std::vector<uint8_t>& prim, const Run
     s.run = before;
     s.run.hooks = ReportHooks{};
     s.opt.output_format = OUTPUT_FORMAT_JSON;
+    s.use_sink(RecordSink::Json);
     s.opt.debug = false;
     s.out_file = nullptr;
     parse_and_print(s, prim.data(), 7, 0);
@@ -138,6 +139,7 @@ inline void expect_json_matches_text(const std::vector<uint8_t>& prim, const Run
     const std::string json_text(s.text.text, s.text.len);
     s.run = after;
     s.opt = options;
+    s.use_sink(RecordSink::Text);
     s.out_file = out;
 
     EXPECT_EQ(json_text, text) << "the decoding differs with -json";

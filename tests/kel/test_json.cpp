@@ -125,12 +125,14 @@ std::string json_record(uint8_t interface_id, uint8_t prim_id, const std::vector
     Session& s = fresh_session();
     s.opt.output_format = OUTPUT_FORMAT_JSON;
     s.opt.print_header = print_header;
+    s.start();
     std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
     for (size_t i = 0; i < routing.size(); ++i) prim[4 + i] = routing[i];
     s.json_line.clear();
     parse_and_print(s, prim.data(), seq, offset);
     const std::string line = s.json_line;
     s.opt = Options{};
+    s.start();
     return line;
 }
 

@@ -84,11 +84,10 @@ TEST(KelPrintf, StoppedSessionPrintsNothingMore) {
     std::vector<uint8_t> prim(12, 0);
     prim[0] = 200;
     parse_and_print(s, prim.data(), 1, 0);
-    s.stopped = true;
+    s.use_sink(RecordSink::Stopped);
     parse_and_print(s, prim.data(), 2, 18);
     std::fclose(s.out_file);
     s.out_file = nullptr;
-    s.stopped = false;
     EXPECT_EQ(read_file(path),
               "No translation string available for interface: 200 (0xC8) Primitive: 0    Size: 0\n"
               "   Allocation Sequence Number: 1\n\n");
