@@ -1,6 +1,7 @@
 // The JSON Lines output: a record's header values, its body and its decoder lines as one object.
 #include "json_sink.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +11,14 @@
 namespace {
 
 constexpr char LOWER_HEX[] = "0123456789abcdef";
+
+// Bytes a JSON string takes as they are: printable ASCII but the quote and the backslash. The rest
+// is escaped, or checked as UTF-8 (from 0x80).
+constexpr std::array<bool, 256> PLAIN = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // Length of the valid UTF-8 sequence at the start of s (a character above 0x7F), 0 when it is none:
 // no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -28,35 +37,86 @@ size_t utf8_sequence(const unsigned char* s, size_t n) {
     return 0;
 }
 
-void append_escaped_byte(std::string& out, unsigned char c) {
-    switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\n': out += "\\n"; return;
-        case '\t': out += "\\t"; return;
-        case '\r': out += "\\r"; return;
-        default: break;
+// Writes into memory the caller has sized for the whole record (json_bound), without checks.
+struct JsonWriter {
+    char* p;
+
+    void raw(const char* s, size_t n) {
+        std::memcpy(p, s, n);
+        p += n;
     }
-    const char u[6] = {'\\', 'u', '0', '0', LOWER_HEX[c >> 4], LOWER_HEX[c & 0x0F]};
-    out.append(u, sizeof u);
-}
+    void raw(std::string_view s) { raw(s.data(), s.size()); }
+    template <size_t N>
+    void lit(const char (&s)[N]) {
+        raw(s, N - 1);
+    }
+    void put(char c) { *p++ = c; }
+    void number(int64_t v) {
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        char* d = end;
+        uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        do {
+            *--d = static_cast<char>('0' + m % 10);
+            m /= 10;
+        } while (m);
+        if (v < 0) *--d = '-';
+        raw(d, static_cast<size_t>(end - d));
+    }
+    // ,"key": -- a member after the first.
+    void key(std::string_view k) {
+        put(',');
+        put('"');
+        raw(k);
+        put('"');
+        put(':');
+    }
+    void member(std::string_view k, int64_t v) {
+        key(k);
+        number(v);
+    }
+    void escaped_byte(unsigned char c) {
+        switch (c) {
+            case '"': lit("\\\""); return;
+            case '\\': lit("\\\\"); return;
+            case '\n': lit("\\n"); return;
+            case '\t': lit("\\t"); return;
+            case '\r': lit("\\r"); return;
+            default: break;
+        }
+        const char u[6] = {'\\', 'u', '0', '0', LOWER_HEX[c >> 4], LOWER_HEX[c & 0x0F]};
+        raw(u, sizeof u);
+    }
+    // At most 6 bytes of output per byte of text, and the quotes.
+    void string(std::string_view text) {
+        put('"');
+        const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+        const size_t n = text.size();
+        size_t run = 0;  // start of the bytes not yet copied, which need no escape
+        for (size_t i = 0; i < n;) {
+            if (PLAIN[s[i]]) {
+                ++i;
+                continue;
+            }
+            const unsigned char c = s[i];
+            if (const size_t valid = c >= 0x80 ? utf8_sequence(s + i, n - i) : 0) {
+                i += valid;
+                continue;
+            }
+            raw(text.data() + run, i - run);
+            escaped_byte(c);
+            run = ++i;
+        }
+        raw(text.data() + run, n - run);
+        put('"');
+    }
+};
 
-void append_number(std::string& out, int64_t v) {
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(v));
-    out.append(digits, static_cast<size_t>(n));
-}
-
-void append_key(std::string& out, std::string_view key) {
-    out += '"';
-    out += key;
-    out += "\":";
-}
-
-void append_uint_member(std::string& out, std::string_view key, uint64_t v) {
-    append_key(out, key);
-    append_number(out, static_cast<int64_t>(v));
-    out += ',';
+// Room enough for any record of this text: every byte escaped six-fold, a line's entry around every
+// byte (a line holds at least its line end), the names, the body's digits and the fixed members.
+size_t json_bound(size_t text_len, size_t names_len, size_t size) {
+    constexpr size_t ENTRY = 96;  // {"name":"","value":"","number":-9007199254740992,"depth":NNNNNNNNNN},
+    return 6 * text_len + ENTRY * (text_len + 1) + 6 * names_len + 2 * size + 512;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -91,27 +151,11 @@ std::optional<int64_t> integer_of(std::string_view t) {
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
-    out += '"';
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    size_t run = 0;  // start of the bytes not yet copied, which need no escape
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            ++i;
-            continue;
-        }
-        size_t valid = c >= 0x80 ? utf8_sequence(s + i, n - i) : 0;
-        if (valid) {
-            i += valid;
-            continue;
-        }
-        out.append(text.data() + run, i - run);
-        append_escaped_byte(out, c);
-        run = ++i;
-    }
-    out.append(text.data() + run, n - run);
-    out += '"';
+    const size_t at = out.size();
+    out.resize(at + 6 * text.size() + 2);
+    JsonWriter w{out.data() + at};
+    w.string(text);
+    out.resize(static_cast<size_t>(w.p - out.data()));
 }
 
 std::optional<int64_t> value_number(std::string_view value) {
@@ -159,80 +203,69 @@ bool DecoderLineReader::next(JsonField& entry) {
 }
 
 void write_json_record(Session& s, const RecordSeen& seen, const uint8_t* prim) {
-    std::string& out = s.json_line;
-    out.clear();
-    out += '{';
-    append_uint_member(out, "offset", seen.offset);
-    append_uint_member(out, "seq", seen.seq_num);
     const PARSER_IF_T* row = seen.known_interface ? &Interface_Parse_Array[seen.interface_id] : nullptr;
-    if (row) {
-        append_key(out, "interface");
-        append_json_string(out, row->name);
-        out += ',';
+    const char* if_name = row ? row->name : nullptr;
+    const char* prim_name = row && seen.known_prim ? row->prims[seen.prim_id].name : nullptr;
+    const std::string_view text(s.text.text, s.text.len);
+    const size_t names = (if_name ? std::strlen(if_name) : 0) + (prim_name ? std::strlen(prim_name) : 0);
+    JsonLine& line = s.json;
+    line.reserve(json_bound(text.size(), names, seen.size));
+    JsonWriter w{line.data()};
+
+    w.lit("{\"offset\":");
+    w.number(static_cast<int64_t>(seen.offset));
+    w.member("seq", seen.seq_num);
+    if (if_name) {
+        w.key("interface");
+        w.string(if_name);
     }
-    append_uint_member(out, "interface_id", seen.interface_id);
-    if (row && seen.known_prim) {
-        append_key(out, "primitive");
-        append_json_string(out, row->prims[seen.prim_id].name);
-        out += ',';
+    w.member("interface_id", seen.interface_id);
+    if (prim_name) {
+        w.key("primitive");
+        w.string(prim_name);
     }
-    append_uint_member(out, "primitive_id", seen.prim_id);
-    append_uint_member(out, "size", seen.size);
+    w.member("primitive_id", seen.prim_id);
+    w.member("size", seen.size);
     if (s.opt.print_header) {
         const unsigned ev_sub = static_cast<unsigned>(prim[8] | prim[9] << 8);
-        append_key(out, "routing");
-        out += '{';
-        append_uint_member(out, "DestSub", static_cast<unsigned>(prim[4] | prim[5] << 8));
-        append_uint_member(out, "Qid", prim[6]);
-        append_uint_member(out, "Fid", prim[7]);
-        append_uint_member(out, "Ev", ev_sub & 0x000F);
-        append_uint_member(out, "SubAddr", (ev_sub & 0xFFF0) >> 4);
-        out.back() = '}';
-        out += ',';
+        w.lit(",\"routing\":{\"DestSub\":");
+        w.number(prim[4] | prim[5] << 8);
+        w.member("Qid", prim[6]);
+        w.member("Fid", prim[7]);
+        w.member("Ev", ev_sub & 0x000F);
+        w.member("SubAddr", (ev_sub & 0xFFF0) >> 4);
+        w.put('}');
     }
-    const std::string_view text(s.text.text, s.text.len);
     if (!seen.known_prim) {
         // The notice is the first line of the record's text.
-        append_key(out, "notice");
-        append_json_string(out, text.substr(0, text.find('\n')));
-        out += ',';
+        w.key("notice");
+        w.string(text.substr(0, text.find('\n')));
     }
-    append_key(out, "body");
-    out += '"';
-    const size_t body_at = out.size();
-    out.resize(body_at + 2 * size_t{seen.size});
-    hex_bytes(out.data() + body_at, prim + PRIM_HEADER_SIZE, seen.size);  // its zero is the string's own
-    out += "\",";
+    w.key("body");
+    w.put('"');
+    w.p = hex_bytes(w.p, prim + PRIM_HEADER_SIZE, seen.size);
+    w.put('"');
 
-    append_key(out, "fields");
-    out += '[';
+    w.key("fields");
+    w.put('[');
     const size_t from = s.decoder_lines_from < text.size() ? s.decoder_lines_from : text.size();
     DecoderLineReader lines(text.substr(from));
     JsonField entry;
-    bool first = true;
-    while (lines.next(entry)) {
-        if (!first) out += ',';
-        first = false;
-        out += '{';
+    for (bool first = true; lines.next(entry); first = false) {
+        if (!first) w.put(',');
         if (entry.is_pair) {
-            append_key(out, "name");
-            append_json_string(out, entry.name);
-            out += ',';
-            append_key(out, "value");
+            w.lit("{\"name\":");
+            w.string(entry.name);
+            w.key("value");
         } else {
-            append_key(out, "text");
+            w.lit("{\"text\":");
         }
-        append_json_string(out, entry.value);
-        out += ',';
-        if (entry.number) {
-            append_key(out, "number");
-            append_number(out, *entry.number);
-            out += ',';
-        }
-        append_key(out, "depth");
-        append_number(out, entry.depth);
-        out += '}';
+        w.string(entry.value);
+        if (entry.number) w.member("number", *entry.number);
+        w.member("depth", entry.depth);
+        w.put('}');
     }
-    out += "]}\n";
-    if (s.out_file) fwrite_unlocked(out.data(), 1, out.size(), s.out_file);
+    w.lit("]}\n");
+    line.len = static_cast<size_t>(w.p - line.data());
+    if (s.out_file) fwrite_unlocked(line.data(), 1, line.len, s.out_file);
 }

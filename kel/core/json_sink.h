@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,21 @@
 
 struct Session;
 
-// Puts the record the session just decoded into s.json_line as one JSON object and a line end, and
+// The last record as JSON, its line end included, in a buffer that only grows.
+struct JsonLine {
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+    size_t len = 0;
+    char* data() { return buffer.get(); }
+    std::string_view line() const { return {buffer.get(), len}; }
+    void reserve(size_t n) {
+        if (n <= capacity) return;
+        buffer = std::make_unique_for_overwrite<char[]>(n);
+        capacity = n;
+    }
+};
+
+// Puts the record the session just decoded into s.json as one JSON object and a line end, and
 // writes that to s.out_file when there is one.
 void write_json_record(Session& s, const RecordSeen& seen, const uint8_t* prim);
 

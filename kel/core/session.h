@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "buffer.h"
+#include "json_sink.h"
 #include "options.h"
 #include "parse_interfaces.h"
 #include "record.h"
@@ -23,7 +23,7 @@ struct Session {
     SortBuffer sort;
     TextOut text;
     size_t decoder_lines_from = 0;  // where the decoder's lines start in `text`
-    std::string json_line;          // the last record as JSON (-json), its line end included
+    JsonLine json;                  // the last record as JSON (-json)
     FILE* out_file = nullptr;  // where the records go; nullptr: they are discarded
     // Sort warnings and -debug traces: kel's standard output, standard error with -json.
     FILE* messages = stdout;

@@ -135,7 +135,7 @@ inline void expect_json_matches_text(const std::vector<uint8_t>& prim, const Run
     s.opt.debug = false;
     s.out_file = nullptr;
     parse_and_print(s, prim.data(), 7, 0);
-    const std::string line = s.json_line;
+    const std::string line(s.json.line());
     const std::string json_text(s.text.text, s.text.len);
     s.run = after;
     s.opt = options;

@@ -15,11 +15,14 @@ struct Value {
     bool boolean = false;
     std::string text;  // a string's characters (UTF-8), or a number as written
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;  // in the order written
+    // An object's members in the order written: keys[i] names values[i]. (A vector of pairs would
+    // need Value complete here.)
+    std::vector<std::string> keys;
+    std::vector<Value> values;
 
     const Value* get(std::string_view key) const {
-        for (const auto& m : members)
-            if (m.first == key) return &m.second;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key) return &values[i];
         return nullptr;
     }
     bool has(std::string_view key) const { return get(key) != nullptr; }
@@ -238,8 +241,9 @@ private:
             blanks();
             if (i_ >= t_.size() || t_[i_++] != ':') return fail("expected :");
             blanks();
-            v.members.emplace_back(std::move(key), Value{});
-            if (!value(v.members.back().second, depth + 1)) return false;
+            v.keys.push_back(std::move(key));
+            v.values.emplace_back();
+            if (!value(v.values.back(), depth + 1)) return false;
             blanks();
             if (i_ >= t_.size()) return fail("open object");
             if (t_[i_] == '}') {

@@ -128,9 +128,9 @@ std::string json_record(uint8_t interface_id, uint8_t prim_id, const std::vector
     s.start();
     std::vector<uint8_t> prim = make_prim(interface_id, prim_id, body);
     for (size_t i = 0; i < routing.size(); ++i) prim[4 + i] = routing[i];
-    s.json_line.clear();
+    s.json.len = 0;
     parse_and_print(s, prim.data(), seq, offset);
-    const std::string line = s.json_line;
+    const std::string line(s.json.line());
     s.opt = Options{};
     s.start();
     return line;
@@ -166,26 +166,6 @@ TEST(JsonRecords, FilteredRecordGivesNoLine) {
 // ---- kel -json ----
 
 const char* const JSON_REFUSED = "-json cannot be combined with -pmpOnly or -pm1Only\n";
-
-std::string usage() {
-    return std::string("Usage: ") + KEL_BINARY +
-           " [option(s)]\n"
-           "Options: -ver           Print version information\n"
-           "         -i filename    Specify input file (default: stdin)\n"
-           "         -o filename    Specify output file (default: stdout)\n"
-           "         -ini filename  Specify INI file (default: kel.ini)\n"
-           "         -header        Output header info for each primitive\n"
-           "         -bodyNp        Do not parse the body of primitive\n"
-           "         -p             Parse out Peer-To-Peer message content\n"
-           "         -sort [size]   Sort the messages by the sequence numbers\n"
-           "                        The optional size field specifies the size\n"
-           "                        of the look-ahead buffer.\n"
-           "         -t             Create ASCII text output (default)\n"
-           "         -pmpOnly       Output PwrMeasPlot information ONLY\n"
-           "         -pm1Only       Output PwrMeasPlot information ONLY\n"
-           "         -blog filename Log battery data to CSV file\n"
-           "         -h             Print out usage information\n";
-}
 
 // Two records: an unknown interface at offset 0 (18 + 1 bytes), then a timer expiry at offset 19.
 const char* const TWO_RECORDS = "record 5 210 7 : AA\nrecord 6 0 11 : 0b 00 00 00\n";
