@@ -5,6 +5,8 @@
 #   - input throughput of kel with default options, and with -p, at least 2.5 times that of xxd -p;
 #   - kel -sort at least 90 % of the throughput of kel without it (the median of the rounds, each of
 #     which runs both one after the other);
+#   - kel -pcap /dev/null beside the text at least 67 % of the throughput of kel without it (the capture
+#     costs at most half again kel's time; median of the rounds, as for -sort);
 #   - peak resident memory of kel the same, within 1 MB, for the small and the large log.
 #
 # usage: bench/run.sh [-d DIR] [-s SMALL] [-l LARGE] [-n RUNS] [-b BUILD_DIR] [-seed N] [-m MIXES]
@@ -95,6 +97,13 @@ time_once() {
 # lower A B: the lower of two numbers; A when B is empty.
 lower() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 < b + 0) ? a : b }'; }
 
+# median_low_high RATIO...: the median, the lowest and the highest of the rounds' ratios.
+median_low_high() {
+  printf '%s\n' "$@" | sort -g | awk '
+    { r[NR] = $1 }
+    END { printf "%.2f %.2f %.2f\n", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2, r[1], r[NR] }'
+}
+
 # set_command NAME LOG: the command line of one of the timed commands in the array `cmdline`.
 set_command() {
   case "$1" in
@@ -102,6 +111,7 @@ set_command() {
     kel) cmdline=("$kel" -i "$2" -o /dev/null) ;;
     kel-p) cmdline=("$kel" -i "$2" -o /dev/null -p) ;;
     kel-sort) cmdline=("$kel" -i "$2" -o /dev/null -sort) ;;
+    kel-pcap) cmdline=("$kel" -i "$2" -o /dev/null -pcap /dev/null) ;;
   esac
 }
 
@@ -113,9 +123,9 @@ echo "rounds: $runs on the large logs, $((3 * runs)) on the small ones, each run
 echo "reported: the fastest time, the largest peak RSS, the least CPU time of each command"
 echo
 
-declare -A secs rss cpus round sort_against
-commands=(xxd kel kel-p kel-sort)   # as the table lists them
-run_order=(xxd kel kel-sort kel-p)  # as each round runs them
+declare -A secs rss cpus round sort_against pcap_against
+commands=(xxd kel kel-p kel-sort kel-pcap)   # as the table lists them
+run_order=(xxd kel kel-sort kel-pcap kel-p)  # as each round runs them
 status=0
 IFS=, read -r -a mix_list <<<"$mixes"
 for mix in "${mix_list[@]}"; do
@@ -125,7 +135,7 @@ for mix in "${mix_list[@]}"; do
     mb=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
     cat "$log" >/dev/null   # into the page cache: every command reads it from memory
     printf '%s mix, %s log: %s MB, %s records (%s)\n' "$mix" "$size" "$mb" "$records" "$log"
-    printf '  %-32s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
+    printf '  %-40s %9s %9s %12s %8s %10s %6s\n' command seconds MB/s records/s kel/xxd "peak RSS" "CPU s"
     # Every command runs `runs` times, the commands taking turns, so that a slow spell of a shared
     # machine falls on all of them. Reported: the fastest wall time (the run the machine disturbed
     # least), the largest peak RSS and the least CPU time, which a busy machine disturbs less than
@@ -133,6 +143,7 @@ for mix in "${mix_list[@]}"; do
     key="$mix,$size"
     for cmd in "${commands[@]}"; do secs[$key,$cmd]=; rss[$key,$cmd]=0; cpus[$key,$cmd]=; done
     sort_ratios=()
+    pcap_ratios=()
     # The small log's runs are short, and a short run is moved more by the machine: three times the
     # rounds.
     rounds=$runs
@@ -147,13 +158,14 @@ for mix in "${mix_list[@]}"; do
         round[$cmd]=$s
       done
       sort_ratios+=("$(awk -v u="${round[kel]}" -v s="${round[kel-sort]}" 'BEGIN { printf "%.3f", u / s }')")
+      pcap_ratios+=("$(awk -v u="${round[kel]}" -v s="${round[kel-pcap]}" 'BEGIN { printf "%.3f", u / s }')")
     done
     # kel and kel -sort run back to back in every round: the ratio of each pair is measured under
     # the same conditions, and their median leaves out a single lucky or unlucky run of either.
-    read -r sort_median sort_low sort_high < <(printf '%s\n' "${sort_ratios[@]}" | sort -g | awk '
-      { r[NR] = $1 }
-      END { printf "%.2f %.2f %.2f\n", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2, r[1], r[NR] }')
+    read -r sort_median sort_low sort_high < <(median_low_high "${sort_ratios[@]}")
     sort_against[$key]=$sort_median
+    read -r pcap_median pcap_low pcap_high < <(median_low_high "${pcap_ratios[@]}")
+    pcap_against[$key]=$pcap_median
     for cmd in "${commands[@]}"; do
       s=${secs[$key,$cmd]}
       ratio=$(awk -v x="${secs[$key,xxd]}" -v k="$s" 'BEGIN { printf "%.2f", x / k }')
@@ -162,9 +174,10 @@ for mix in "${mix_list[@]}"; do
       if [ "$cmd" = xxd ]; then ratio=-; label="xxd $label"; else label="kel $label"; fi
       awk -v l="$label" -v s="$s" -v mb="$mb" -v n="$records" -v r="$ratio" -v kb="${rss[$key,$cmd]}" \
         -v cpu="${cpus[$key,$cmd]}" \
-        'BEGIN { printf "  %-32s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
+        'BEGIN { printf "  %-40s %9.3f %9.1f %12.0f %8s %7.1f MB %6.2f\n", l, s, mb / s, n / s, r, kb / 1024, cpu }'
     done
     echo "  kel -sort against kel, round by round: median $sort_median (lowest $sort_low, highest $sort_high)"
+    echo "  kel -pcap against kel, round by round: median $pcap_median (lowest $pcap_low, highest $pcap_high)"
     echo
   done
 done
@@ -184,6 +197,8 @@ for mix in "${mix_list[@]}"; do
         "throughput $cmd/xxd, $mix mix, $size log"
     done
     check "${sort_against[$key]}" 0.90 "throughput of kel -sort against kel (median of the rounds), $mix mix, $size log"
+    # -pcap beside the text costs at most half again kel's time.
+    check "${pcap_against[$key]}" 0.67 "throughput of kel -pcap against kel (median of the rounds), $mix mix, $size log"
   done
   for cmd in kel kel-p kel-sort; do
     a=${rss[$mix,$small,$cmd]} b=${rss[$mix,$large,$cmd]}

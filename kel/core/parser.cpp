@@ -160,6 +160,16 @@ void parse_cmd_line(int argc, char** argv, CommandLine& cmd) {
             }
             replace_stream(cmd.battery_log, f, nullptr);
             std::fputs(BATTERY_CSV_HEADER, cmd.battery_log);
+        } else if (!std::strcmp(arg, "-pcap")) {
+            const char* name = option_argument(argc, argv, i, "-pcap");
+            FILE* f = std::fopen(name, "wb");
+            if (!f) {
+                std::printf("Error opening output file: %s\n", name);
+                end_run(-3);
+            }
+            std::setvbuf(f, nullptr, _IOFBF, OUT_STREAM_BUFFER);
+            replace_stream(cmd.pcap_file, f, nullptr);
+            cmd.pcap_name = name;
         } else if (!std::strcmp(arg, "-p")) {
             cmd.opt.parse_peer_to_peer = true;
         } else if (!std::strcmp(arg, "-t")) {
@@ -312,6 +322,11 @@ int kel_main(int argc, char** argv) {
     reports.battery_log = cmd.battery_log;
     reports.plot_out = cmd.out_file;
     reports.output_select = cmd.opt.output_select;
+    PcapWriter pcap;
+    if (cmd.pcap_file) {
+        pcap_start(pcap, cmd.pcap_file);
+        reports.pcap = &pcap;
+    }
     s.run.hooks = kel_report_hooks(reports);
     int used = s.start();
     if (used != cmd.opt.sort_size) {
@@ -332,6 +347,11 @@ int kel_main(int argc, char** argv) {
         end_run(-5);
     }
     close_battery_log(reports);
+    bool pcap_written = true;
+    if (cmd.pcap_file) {
+        pcap_written = pcap_finish(pcap);
+        if (std::fclose(cmd.pcap_file) != 0) pcap_written = false;
+    }
     flushed_battery_log = nullptr;
     flush_outputs();
     if (cmd.in_file != stdin) std::fclose(cmd.in_file);
@@ -341,6 +361,10 @@ int kel_main(int argc, char** argv) {
         // The input failed part way: the text above is not the whole log, which a clean end would claim.
         std::fprintf(stderr, "Error reading input file: %s\n", cmd.input_name);
         return -2;
+    }
+    if (!pcap_written) {
+        std::fprintf(stderr, "Error writing output file: %s\n", cmd.pcap_name);
+        return -3;
     }
     return 0;
 }

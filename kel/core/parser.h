@@ -14,6 +14,8 @@ struct CommandLine {
     FILE* in_file = stdin;
     FILE* out_file = stdout;
     FILE* battery_log = nullptr;  // opened with its header row written
+    FILE* pcap_file = nullptr;    // -pcap, opened for binary writing
+    const char* pcap_name = nullptr;
     const char* input_name = "standard input";  // for messages
 };
 

@@ -27,6 +27,16 @@ struct RecordDecoded {
     std::string_view text;
 };
 
+// An air-interface message that a carrier primitive holds, as the dispatcher named it: reported
+// while the carrier is decoded, so before the carrier's own RecordDecoded.
+struct CarriedMessage {
+    const uint8_t* msg;     // octet 0 of the message, inside the carrier's record
+    size_t size;            // octets of the message that lie inside the record
+    uint8_t discriminator;  // protocol discriminator, bits 0-3 of octet 0
+    uint16_t direction;     // 0 sent by the handset, non-zero received from the network
+    const char* name;       // kel's name of the message (text that lives as long as the program)
+};
+
 // One battery-log row: a battery update, or a new accumulated charge (then only the voltages, acr
 // and old_acr are meaningful). Raw gauge values; the CSV writer converts them.
 struct BatterySample {
@@ -64,6 +74,7 @@ struct ReportHooks {
     void* user = nullptr;
     void (*record)(void* user, const RecordSeen& rec) = nullptr;
     void (*record_decoded)(void* user, const RecordDecoded& rec) = nullptr;
+    void (*carried_message)(void* user, const CarriedMessage& msg) = nullptr;
     void (*skipped)(void* user, uint64_t offset, size_t bytes) = nullptr;  // bytes not forming a record
     void (*battery)(void* user, const BatterySample& sample) = nullptr;
     void (*battery_identity)(void* user, const char* line) = nullptr;    // the serial-number line

@@ -1,4 +1,4 @@
-// kel's own side outputs: battery CSV rows and power-measurement plot rows.
+// kel's own side outputs: battery CSV rows, power-measurement plot rows and the capture file.
 #include "reports.h"
 
 #include <cstring>
@@ -52,6 +52,8 @@ void write_plot_row(void* user, const PowerMatrix& m) {
     std::fputs("\n", out);
 }
 
+PcapWriter& pcap_of(void* user) { return *static_cast<KelReports*>(user)->pcap; }
+
 }  // namespace
 
 ReportHooks kel_report_hooks(KelReports& reports) {
@@ -60,6 +62,11 @@ ReportHooks kel_report_hooks(KelReports& reports) {
     hooks.battery = write_battery_row;
     hooks.battery_identity = keep_identity;
     hooks.power = write_plot_row;
+    if (reports.pcap) {
+        hooks.record_decoded = [](void* user, const RecordDecoded& rec) { pcap_record(pcap_of(user), rec); };
+        hooks.carried_message = [](void* user, const CarriedMessage& msg) { pcap_carried_message(pcap_of(user), msg); };
+        hooks.system_time = [](void* user, uint32_t t, const char*) { pcap_system_time(pcap_of(user), t); };
+    }
     return hooks;
 }
 

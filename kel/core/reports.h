@@ -1,10 +1,11 @@
-// kel's own side outputs: the battery CSV log and the power-measurement plot rows, written from the
-// values the decoders hand to the run state.
+// kel's own side outputs: the battery CSV log, the power-measurement plot rows and the capture file,
+// written from the values the decoders hand to the run state.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
+#include "pcap.h"
 #include "report_hooks.h"
 
 extern const char* const BATTERY_CSV_HEADER;
@@ -14,6 +15,7 @@ struct KelReports {
     FILE* plot_out = nullptr;     // where plot rows go (the record text's stream)
     uint8_t output_select = 0;    // -pmpOnly plots the auxiliary measurements, -pm1Only the primary ones
     char identity[80] = "";       // the last complete battery identity, written when the log closes
+    PcapWriter* pcap = nullptr;   // -pcap; nullptr: no capture file
 };
 
 // Hooks that write the rows into `reports` (handed back as their user pointer).

@@ -26,4 +26,7 @@ struct RunState {
     void battery(const BatterySample& sample) const;
     void set_battery_identity(const char* line);
     void power(const PowerMatrix& matrix) const;
+    void carried_message(const CarriedMessage& msg) const {
+        if (hooks.carried_message) hooks.carried_message(hooks.user, msg);
+    }
 };

@@ -13,6 +13,8 @@ with_pelorin=no
 grep -q 'CPACK_COMPONENTS_ALL "[^"]*pelorin' "$build/CPackConfig.cmake" && with_pelorin=yes
 
 kel_files="usr/bin/kel usr/share/man/man1/kel.1.gz usr/share/doc/kel/copyright usr/bin/kel-report usr/share/man/man1/kel-report.1.gz"
+# Wireshark's global Lua plugin folder on Debian
+kel_files="$kel_files usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wireshark/plugins/kel.lua"
 pelorin_files="usr/bin/Pelorin usr/share/applications/pelorin.desktop usr/share/doc/pelorin/copyright usr/bin/pelorin-flash usr/share/man/man1/pelorin-flash.1.gz"
 
 # kel prints its version line and ends with status 0.

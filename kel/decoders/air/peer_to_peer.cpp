@@ -165,7 +165,15 @@ void Kel_Main_ParsePeerToPeerMsg(Rec& r, const uint8_t* msg, uint16_t direction,
             break;
         }
     }
-    r.print("message type = %s\n", row ? row->name : unknown_msg_type_string);
+    const char* name = row ? row->name : unknown_msg_type_string;
+    r.print("message type = %s\n", name);
+    // The message's octets as far as the carrier's length reaches (at least the two that name it),
+    // never past the record.
+    const size_t in_record = r.remaining(msg);
+    const size_t announced = 2 + content_octets(r, length);
+    if (in_record != 0)
+        r.run().carried_message(CarriedMessage{msg, announced < in_record ? announced : in_record,
+                                               static_cast<uint8_t>(octet0 & 0x0F), direction, name});
     if (content_flag != 1 || !row || !row->parser || !r.opt().parse_peer_to_peer) return;
 
     // The content decoder sees only the carried message: bytes the carrier's length leaves out, even

@@ -52,13 +52,14 @@ inline void print_pp_reference_id_hex(Rec& r) {
 }
 
 // The layer-3 message of the CM <-> MM carriers: its length at body offset msg_offset - 2 and its
-// octets from msg_offset, dumped, then only named (no content decoding).
+// octets from msg_offset, dumped, then only named (no content decoding: with content flag 0 the
+// length only tells the dispatcher how far the message reaches).
 inline void print_pp_l3_msg(Rec& r, size_t msg_offset, uint16_t direction) {
     const uint16_t length = r.le16(msg_offset - 2);
     r.print("pp_l3_msg.l3_msg_length = 0x%04X\n", static_cast<unsigned>(length));
     const uint8_t* msg = r.at(msg_offset);
     r.dump_hex(msg, "pp_l3_msg.l3_msg = %s\n", length);
-    Kel_Main_ParsePeerToPeerMsg(r, msg, direction, 0, 0);
+    Kel_Main_ParsePeerToPeerMsg(r, msg, direction, 0, static_cast<uint16_t>(length >= 2 ? length - 2 : 0));
 }
 
 // The layer-3 message of the RR <-> MM primitives: its length at body offset 0-1 and its octets from 2,
