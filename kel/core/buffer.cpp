@@ -16,7 +16,7 @@ static_assert((MAX_SORT_BUFFER_SIZE & (MAX_SORT_BUFFER_SIZE - 1)) == 0, "the rin
 
 // A warning goes out in one write of text and numbers: several printf calls cost more than the record
 // they follow.
-void write_text(std::initializer_list<std::string_view> pieces, std::initializer_list<int> numbers) {
+void write_text(FILE* to, std::initializer_list<std::string_view> pieces, std::initializer_list<int> numbers) {
     char text[512];
     size_t used = 0;
     auto number = numbers.begin();
@@ -29,7 +29,7 @@ void write_text(std::initializer_list<std::string_view> pieces, std::initializer
             used = static_cast<size_t>(std::to_chars(text + used, text + sizeof text, *number++).ptr - text);
         }
     }
-    std::fwrite(text, 1, used, stdout);
+    std::fwrite(text, 1, used, to);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int SortBuffer::first_free_after(int index) const {
 }
 
 void SortBuffer::write_wrap_warning() const {
-    write_text({"Sort Warning: The messages following sequence number ", "",
+    write_text(messages_, {"Sort Warning: The messages following sequence number ", "",
                 " are expected\n to have wrapped. Did the message sequence numbers really wrap around\n"
                 " to zero or is the sort buffer size (",
                 "", ") not big enough?\n\n"},
@@ -69,7 +69,7 @@ void SortBuffer::write_wrap_warning() const {
 }
 
 void SortBuffer::write_duplicate_warning(uint16_t seq_num) const {
-    write_text({"Sort Warning: Two primitives with identical sequencenumbers (", "",
+    write_text(messages_, {"Sort Warning: Two primitives with identical sequencenumbers (", "",
                 ")\n were printed back-to-back. One of the messages has been sorted incorrectly.\n"
                 " Either the buffer size (",
                 "",
@@ -79,7 +79,8 @@ void SortBuffer::write_duplicate_warning(uint16_t seq_num) const {
                {seq_num, size_});
 }
 
-int SortBuffer::init(int size, uint32_t debug_flag) {
+int SortBuffer::init(int size, uint32_t debug_flag, FILE* messages) {
+    messages_ = messages;
     if (size <= 0 || size > MAX_SORT_BUFFER_SIZE) size = MAX_SORT_BUFFER_SIZE;
     size_ = static_cast<uint16_t>(size);
     debug_ = debug_flag;
@@ -92,7 +93,7 @@ int SortBuffer::init(int size, uint32_t debug_flag) {
     lowest_free_ = 0;
     for (auto& queue : queues_) queue.clear();
     unwrapped_queue_ = 0;
-    if (debug_) std::printf("Buffer: sorting with a buffer size of %d\n", size);
+    if (debug_) std::fprintf(messages_, "Buffer: sorting with a buffer size of %d\n", size);
     return size;
 }
 
@@ -104,20 +105,20 @@ int SortBuffer::copies_held() const {
 
 bool SortBuffer::store_ready() {
     if (!store_) store_.reset(new (std::nothrow) uint8_t[size_ * SLOT_BYTES]);
-    if (!store_) std::printf("Memory allocation error!\n");
+    if (!store_) std::fprintf(messages_, "Memory allocation error!\n");
     return store_ != nullptr;
 }
 
 int SortBuffer::store_checked(const uint8_t* prim, uint16_t seq_num, uint16_t length, uint64_t offset, bool copy) {
-    if (debug_) std::printf("Buffer: inserting a message.\n");
+    if (debug_) std::fprintf(messages_, "Buffer: inserting a message.\n");
     if (is_full()) {
-        std::printf("Buffer insert failed: buffer is full!\n");
+        std::fprintf(messages_, "Buffer insert failed: buffer is full!\n");
         return 0;
     }
     // A primitive larger than any could not be given back into a primitive buffer.
     if (length > MAX_PRIM_SIZE) return 0;
     const int index = lowest_free_;
-    if (debug_) std::printf("Buffer insert: location %d found for seq_num %d.\n", index, seq_num);
+    if (debug_) std::fprintf(messages_, "Buffer insert: location %d found for seq_num %d.\n", index, seq_num);
     if (copy && !store_ready()) return 0;
     fill(index, prim, seq_num, length, offset, copy);
     return 1;
@@ -139,16 +140,16 @@ int SortBuffer::keep_copies() {
 // it stays where it is held until its slot is freed. -1 when the buffer is empty.
 int SortBuffer::take_slot(uint16_t* seq_num) {
     if (debug_) {
-        std::printf("Buffer: getting a message.\n");
-        std::fflush(stdout);
+        std::fprintf(messages_, "Buffer: getting a message.\n");
+        std::fflush(messages_);
     }
     if (is_empty()) {
-        std::printf("Buffer get failed: buffer is empty.\n");
-        std::fflush(stdout);
+        std::fprintf(messages_, "Buffer get failed: buffer is empty.\n");
+        std::fflush(messages_);
         first_get_request_ = 0;
         return -1;
     }
-    if (debug_) std::printf("Buffer: first unwrapped seq num index %d\n", queues_[unwrapped_queue_].lowest_index());
+    if (debug_) std::fprintf(messages_, "Buffer: first unwrapped seq num index %d\n", queues_[unwrapped_queue_].lowest_index());
     if (queues_[unwrapped_queue_].empty()) {
         // Everything left belongs after the counter's wrap: start the next round.
         if (!first_get_request_) write_wrap_warning();
@@ -156,11 +157,11 @@ int SortBuffer::take_slot(uint16_t* seq_num) {
     }
     const int candidate = key_index(queues_[unwrapped_queue_].pop());
     if (debug_) {
-        std::printf("lowest seq num = %d with index = %d \n", slots_[candidate].seq_num, candidate);
-        std::fflush(stdout);
+        std::fprintf(messages_, "lowest seq num = %d with index = %d \n", slots_[candidate].seq_num, candidate);
+        std::fflush(messages_);
     }
     give_out(candidate, seq_num);
-    if (debug_) std::printf("Buffer: count = %d\n\n", count_);
+    if (debug_) std::fprintf(messages_, "Buffer: count = %d\n\n", count_);
     return candidate;
 }
 

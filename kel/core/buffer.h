@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 constexpr int MAX_SORT_BUFFER_SIZE = 512;
@@ -16,7 +17,8 @@ public:
     SortBuffer& operator=(const SortBuffer&) = delete;
 
     // Empties the buffer and sets its size; an out-of-range size gives the largest. Returns the size used.
-    int init(int size, uint32_t debug);
+    // Warnings and traces go to `messages`.
+    int init(int size, uint32_t debug, FILE* messages = stdout);
     bool is_empty() const { return count_ == 0; }
     bool is_full() const { return count_ == size_; }
     // Stores a copy; `offset` (where the record stood in the input) comes back with it.
@@ -181,6 +183,7 @@ private:
     uint16_t size_ = 1;
     uint16_t count_ = 0;
     uint32_t debug_ = 0;
+    FILE* messages_ = stdout;
     int first_get_request_ = 1;
     uint16_t last_seq_num_retrieved_ = 64000;
     int taken_slot_ = -1;  // given out by take, freed by release_taken

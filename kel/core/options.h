@@ -4,12 +4,17 @@
 
 #include <cstdint>
 
+// output_format
+constexpr uint8_t OUTPUT_FORMAT_TEXT = 0;
+constexpr uint8_t OUTPUT_FORMAT_JSON = 1;  // JSON Lines: one object per record (-json)
+
+// output_select
 constexpr uint8_t OUTPUT_TEXT = 0x01;
 constexpr uint8_t OUTPUT_PMP_ONLY = 0x04;
 constexpr uint8_t OUTPUT_PM1_ONLY = 0x10;
 
 struct Options {
-    uint8_t output_format = 0;            // 0 = ASCII text, the only format
+    uint8_t output_format = OUTPUT_FORMAT_TEXT;
     uint8_t output_select = OUTPUT_TEXT;  // bit set of OUTPUT_*
     bool parse_peer_to_peer = false;
     bool print_header = false;

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "format.h"
+#include "json_sink.h"
 #include "parse_interfaces.h"
 #include "session.h"
 
@@ -97,19 +98,20 @@ char* hex_bytes(char* dest, const uint8_t* data, size_t n) {
 
 // ---- Record text ----
 
-void TextOut::overflow() const {
-    std::fputs(
-        "\n\n*** PARSER INTERNAL ERROR ***\n\nExceeded size of tmp_str in Kel_printf. Please mail log fileto "
-        "kel-support@zenthar.example together with theparser output and the parser version details\n\n",
-        stderr);
-    // What earlier primitives wrote stays in the output; this primitive's text is dropped.
-    if (fatal) fatal(fatal_user);
-    std::fflush(stdout);
-    std::exit(-5);
+const char* const OVERFLOW_MESSAGE =
+    "\n\n*** PARSER INTERNAL ERROR ***\n\nExceeded size of tmp_str in Kel_printf. Please mail log fileto "
+    "kel-support@zenthar.example together with theparser output and the parser version details\n\n";
+
+void TextOut::overflow() {
+    // Full from here on: every later piece fails its guard, and lists that ask for room find none.
+    // The session sees the flag when the record ends and stops the run.
+    overflowed = true;
+    len = OUT_BUFR_SIZE;
+    text[len] = '\0';
 }
 
 void TextOut::append(const char* s, size_t n) {
-    if (len + n + 1 > OUT_BUFR_SIZE) overflow();
+    if (len + n + 1 > OUT_BUFR_SIZE) return overflow();
     std::memcpy(text + len, s, n);
     len += n;
     text[len] = '\0';
@@ -119,7 +121,7 @@ void TextOut::vprint(const char* format, va_list args) {
     // The piece goes straight behind the four blanks. It must fit in TMP_STR_SIZE with its zero, and
     // the four blanks, the piece and the zero in the text: a piece that the room cut short is one
     // that breaks a guard.
-    if (len + 4 + 1 > OUT_BUFR_SIZE) overflow();
+    if (len + 4 + 1 > OUT_BUFR_SIZE) return overflow();
     const size_t room = OUT_BUFR_SIZE - len - 4;
     const size_t cap = room < TMP_STR_SIZE ? room : TMP_STR_SIZE;
     char* const piece = text + len + 4;
@@ -128,7 +130,7 @@ void TextOut::vprint(const char* format, va_list args) {
         n = 0;
         *piece = '\0';
     }
-    if (static_cast<size_t>(n) >= cap) overflow();
+    if (static_cast<size_t>(n) >= cap) return overflow();
     std::memcpy(text + len, "    ", 4);
     len += 4 + static_cast<size_t>(n);
 }
@@ -136,7 +138,7 @@ void TextOut::vprint(const char* format, va_list args) {
 void TextOut::print_hex(const char* before, size_t before_len, const uint8_t* data, size_t n, const char* after,
                         size_t after_len) {
     const size_t piece_len = before_len + 2 * n + after_len;
-    if (piece_len > TMP_STR_SIZE - 1 || len + 4 + piece_len + 1 > OUT_BUFR_SIZE) overflow();
+    if (piece_len > TMP_STR_SIZE - 1 || len + 4 + piece_len + 1 > OUT_BUFR_SIZE) return overflow();
     char* t = text + len;
     std::memcpy(t, "    ", 4);
     std::memcpy(t + 4, before, before_len);
@@ -245,7 +247,7 @@ void append_unparsed_data(TextOut& t, const uint8_t* prim, unsigned size) {
     const size_t n = size < MAX_BODY_SIZE ? size : MAX_BODY_SIZE;
     t.append("   Unparsed Data: ", 18);
     // The digits, the newline and the zero must fit.
-    if (t.len + 2 * n + 2 > OUT_BUFR_SIZE) t.overflow();
+    if (t.len + 2 * n + 2 > OUT_BUFR_SIZE) return t.overflow();
     char* end = hex_bytes(t.text + t.len, prim + PRIM_HEADER_SIZE, n);
     end[0] = '\n';
     end[1] = '\0';
@@ -381,29 +383,30 @@ void set_unknown_prim_line(TextOut& out, unsigned interface_id, unsigned prim_id
 int parse_message(Session& s, const uint8_t* prim) {
     const bool debug = s.opt.debug;
     TextOut& out = s.text;
-    if (debug) std::fputs("In parser,", stdout);
+    if (debug) std::fputs("In parser,", s.messages);
     const unsigned interface_id = prim[0];
     const unsigned prim_id = prim[1];
     const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
-    if (debug) std::printf("inter %u/%d,", interface_id, INTERFACE_COUNT);
+    if (debug) std::fprintf(s.messages, "inter %u/%d,", interface_id, INTERFACE_COUNT);
 
     if (interface_id >= static_cast<unsigned>(INTERFACE_COUNT)) {
         set_unknown_interface_line(out, interface_id, prim_id, size);
     } else {
         const PARSER_IF_T& row = Interface_Parse_Array[interface_id];
         if (!s.filter.interface_on(interface_id)) return 0;
-        if (debug) std::fputs("enabled,", stdout);
+        if (debug) std::fputs("enabled,", s.messages);
         const int count = prim_count(static_cast<int>(interface_id));
-        if (debug) std::printf("prim %u/%d", prim_id, count);
+        if (debug) std::fprintf(s.messages, "prim %u/%d", prim_id, count);
         if (prim_id >= static_cast<unsigned>(count)) {
             set_unknown_prim_line(out, interface_id, prim_id, row.name, size);
         } else {
             const PARSER_PRIM_T& entry = row.prims[prim_id];
             if (!s.filter.prim_on(interface_id, prim_id)) return 0;
-            if (debug) std::fputs(" enabled,", stdout);
+            if (debug) std::fputs(" enabled,", s.messages);
             set_header_line(out, prim, row.name, entry.name, s.opt.print_header);
             if (size != 0) append_unparsed_data(out, prim, size);
-            if (debug) std::fputs("call parser.\n", stdout);
+            if (debug) std::fputs("call parser.\n", s.messages);
+            s.decoder_lines_from = out.len;
             if (entry.parser && s.opt.parse_body && size != 0) {
                 Rec r(prim, prim + PRIM_HEADER_SIZE + size, s.opt, s.run, out);
                 entry.parser(r);
@@ -412,21 +415,28 @@ int parse_message(Session& s, const uint8_t* prim) {
         }
     }
     if (size != 0) append_unparsed_data(out, prim, size);
+    s.decoder_lines_from = out.len;
     return 1;
 }
 
-void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset) {
+namespace {
+
+// One record through the dispatcher and out to the run's sink. The sink is chosen once per run and
+// is a template argument here, so the text path carries nothing of the JSON one.
+template <RecordSink Sink>
+void print_record(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t offset) {
+    constexpr bool json = Sink == RecordSink::Json;
     const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
     if (s.opt.debug) {
         const size_t n = PRIM_HEADER_SIZE + size;
         char text[2 * (PRIM_HEADER_SIZE + MAX_BODY_SIZE) + 1];
         hex_bytes(text, prim, n < PRIM_HEADER_SIZE + MAX_BODY_SIZE ? n : PRIM_HEADER_SIZE + MAX_BODY_SIZE);
-        std::printf("Begin parsing message: %s\n", text);
-        std::fflush(stdout);
+        std::fprintf(s.messages, "Begin parsing message: %s\n", text);
+        std::fflush(s.messages);
     }
     const ReportHooks& hooks = s.run.hooks;
     RecordSeen seen{};
-    if (hooks.record || hooks.record_decoded) {
+    if (json || hooks.record || hooks.record_decoded) {
         const unsigned interface_id = prim[0], prim_id = prim[1];
         const bool known_interface = interface_id < static_cast<unsigned>(INTERFACE_END_ROW);
         const bool known_prim =
@@ -435,9 +445,16 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
         if (hooks.record) hooks.record(hooks.user, seen);
     }
     const int shown = parse_message(s, prim);
+    if (s.text.overflowed) {
+        // Nothing of this record is written; what earlier records wrote stays.
+        s.use_sink(RecordSink::Stopped);
+        return;
+    }
     if (shown == 1 && hooks.record_decoded)
         hooks.record_decoded(hooks.user, RecordDecoded{seen, prim, std::string_view(s.text.text, s.text.len)});
-    if (shown == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
+    if constexpr (json) {
+        if (shown == 1) write_json_record(s, seen, prim);
+    } else if (shown == 1 && (s.opt.output_select & OUTPUT_TEXT) && s.out_file) {
         // "   Allocation Sequence Number: %d\n\n", put together by hand behind the text (which keeps
         // room for it), so the record goes out in one write. kel has one thread: no stream locking.
         char* const line = s.text.text + s.text.len;
@@ -450,7 +467,18 @@ void parse_and_print(Session& s, const uint8_t* prim, uint16_t seq_num, uint64_t
         *line = '\0';
     }
     if (s.opt.debug) {
-        std::fputs("End parsing message\n", stdout);
-        std::fflush(stdout);
+        std::fputs("End parsing message\n", s.messages);
+        std::fflush(s.messages);
+    }
+}
+
+}  // namespace
+
+void Session::use_sink(RecordSink chosen) {
+    sink = chosen;
+    switch (chosen) {
+        case RecordSink::Text: print = print_record<RecordSink::Text>; break;
+        case RecordSink::Json: print = print_record<RecordSink::Json>; break;
+        case RecordSink::Stopped: print = [](Session&, const uint8_t*, uint16_t, uint64_t) {}; break;
     }
 }

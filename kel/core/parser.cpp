@@ -92,14 +92,14 @@ void write_output_header(const CommandLine& cmd, int argc, char** argv) {
                  sz_platform, sz_cp_build_date, sz_cp_build_time);
     for (int i = 0; i < argc; ++i) std::fprintf(out, "%s ", argv[i]);
     std::fprintf(out, ")\n");
-    if (cmd.opt.output_format == 0) std::fprintf(out, "--------------------\n");
+    std::fprintf(out, "--------------------\n");
 }
 
 }  // namespace
 
-void print_usage_help(const char* program) {
-    std::printf("Usage: %s [option(s)]\n", program);
-    std::printf(
+void print_usage_help(const char* program, FILE* to) {
+    std::fprintf(to, "Usage: %s [option(s)]\n", program);
+    std::fputs(
         "Options: -ver           Print version information\n"
         "         -i filename    Specify input file (default: stdin)\n"
         "         -o filename    Specify output file (default: stdout)\n"
@@ -114,7 +114,8 @@ void print_usage_help(const char* program) {
         "         -pmpOnly       Output PwrMeasPlot information ONLY\n"
         "         -pm1Only       Output PwrMeasPlot information ONLY\n"
         "         -blog filename Log battery data to CSV file\n"
-        "         -h             Print out usage information\n");
+        "         -h             Print out usage information\n",
+        to);
 }
 
 void parse_cmd_line(int argc, char** argv, CommandLine& cmd) {
@@ -172,7 +173,9 @@ void parse_cmd_line(int argc, char** argv, CommandLine& cmd) {
         } else if (!std::strcmp(arg, "-p")) {
             cmd.opt.parse_peer_to_peer = true;
         } else if (!std::strcmp(arg, "-t")) {
-            cmd.opt.output_format = 0;
+            cmd.opt.output_format = OUTPUT_FORMAT_TEXT;
+        } else if (!std::strcmp(arg, "-json")) {
+            cmd.opt.output_format = OUTPUT_FORMAT_JSON;
         } else if (!std::strcmp(arg, "-pmpOnly")) {
             cmd.opt.output_select = OUTPUT_PMP_ONLY;
         } else if (!std::strcmp(arg, "-pm1Only")) {
@@ -207,10 +210,16 @@ void parse_cmd_line(int argc, char** argv, CommandLine& cmd) {
             end_run(-1);
         }
     }
+    if (cmd.opt.output_format == OUTPUT_FORMAT_JSON && (cmd.opt.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY))) {
+        // Plot rows are not records: standard output stays free of anything but JSON.
+        std::fprintf(stderr, "-json cannot be combined with -pmpOnly or -pm1Only\n");
+        print_usage_help(program, stderr);
+        end_run(-1);
+    }
 }
 
-void parser_ini_err(int line_number, const char* file_name) {
-    std::printf("An error occured parsing '%s' at line %d.\n", file_name, line_number);
+void parser_ini_err(int line_number, const char* file_name, FILE* messages) {
+    std::fprintf(messages, "An error occured parsing '%s' at line %d.\n", file_name, line_number);
 }
 
 namespace {
@@ -230,7 +239,7 @@ int split_ini_words(char* line, char* words[3]) {
 }
 
 void ini_primitive_line(Filter& filter, int interface_id, const char* prim_name, const char* state,
-                        int line_number, const char* file_name) {
+                        int line_number, const char* file_name, FILE* messages) {
     const PARSER_IF_T& row = Interface_Parse_Array[interface_id];
     const int count = prim_count(interface_id);
     const auto id = static_cast<unsigned>(interface_id);
@@ -246,17 +255,17 @@ void ini_primitive_line(Filter& filter, int interface_id, const char* prim_name,
         } else if (!std::strcmp(state, "OFF")) {
             filter.set_prim(id, static_cast<unsigned>(j), false);
         } else {
-            parser_ini_err(line_number, file_name);
+            parser_ini_err(line_number, file_name, messages);
         }
     }
 }
 
 }  // namespace
 
-void parse_ini_file(const char* file_name, Filter& filter) {
+void parse_ini_file(const char* file_name, Filter& filter, FILE* messages) {
     FILE* f = std::fopen(file_name, "r");
     if (!f) {
-        std::printf("INI file '%s' does not exist, parsing ALL\n", file_name);
+        std::fprintf(messages, "INI file '%s' does not exist, parsing ALL\n", file_name);
         return;
     }
     char line[80];  // longer lines are read, and counted, in pieces of 79 characters
@@ -277,25 +286,18 @@ void parse_ini_file(const char* file_name, Filter& filter) {
             const PARSER_IF_T& row = Interface_Parse_Array[i];
             if (std::strcmp(row.name, words[0]) != 0) continue;
             if (n == 3) {
-                ini_primitive_line(filter, i, words[1], words[2], line_number, file_name);
+                ini_primitive_line(filter, i, words[1], words[2], line_number, file_name, messages);
             } else if (!std::strcmp(words[1], "ON")) {
                 filter.set_interface(static_cast<unsigned>(i), true);
             } else if (!std::strcmp(words[1], "OFF")) {
                 filter.set_interface(static_cast<unsigned>(i), false);
             } else {
-                parser_ini_err(line_number, file_name);
+                parser_ini_err(line_number, file_name, messages);
             }
         }
     }
     std::fclose(f);
 }
-
-namespace {
-
-// A record text that overflowed ends the run: what earlier records wrote is kept.
-void flush_on_fatal(void*) { flush_outputs(); }
-
-}  // namespace
 
 int kel_main(int argc, char** argv) {
 #ifdef _WIN32
@@ -313,8 +315,9 @@ int kel_main(int argc, char** argv) {
     Session& s = *session;
     s.opt = cmd.opt;
     s.out_file = cmd.out_file;
-    s.text.fatal = flush_on_fatal;
-    parse_ini_file(cmd.ini_filename, s.filter);
+    // With -json standard output carries JSON Lines only; kel's own messages go to standard error.
+    s.messages = cmd.opt.output_format == OUTPUT_FORMAT_JSON ? stderr : stdout;
+    parse_ini_file(cmd.ini_filename, s.filter, s.messages);
     KelReports reports;
     reports.battery_log = cmd.battery_log;
     reports.plot_out = cmd.out_file;
@@ -325,17 +328,24 @@ int kel_main(int argc, char** argv) {
         reports.pcap = &pcap;
     }
     s.run.hooks = kel_report_hooks(reports);
-    int used = s.start_sort();
+    int used = s.start();
     if (used != cmd.opt.sort_size) {
-        std::printf("The buffer sort size specified is out-of-range. The\n");
-        std::printf("default sort size (%d) will be used instead.\n", MAX_SORT_BUFFER_SIZE);
+        std::fprintf(s.messages, "The buffer sort size specified is out-of-range. The\n");
+        std::fprintf(s.messages, "default sort size (%d) will be used instead.\n", MAX_SORT_BUFFER_SIZE);
     }
-    if (!(cmd.opt.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY))) write_output_header(cmd, argc, argv);
+    // A JSON Lines stream has no header: every line is a record.
+    if (!(cmd.opt.output_select & (OUTPUT_PMP_ONLY | OUTPUT_PM1_ONLY)) && cmd.opt.output_format == OUTPUT_FORMAT_TEXT)
+        write_output_header(cmd, argc, argv);
     const int fd = fileno(cmd.in_file);
     // Start at the beginning of a file; a pipe simply goes on from where it stands.
     ::lseek(fd, 0, SEEK_SET);
     // Whatever was parsed reaches the reader of a live pipe before we wait for more input.
     const bool read_to_end = read_input_fd(s, fd, [](void*) { flush_outputs(); });
+    if (s.stopped()) {
+        // A record's text overflowed: what earlier records wrote is kept, the run ends here.
+        std::fputs(OVERFLOW_MESSAGE, stderr);
+        end_run(-5);
+    }
     close_battery_log(reports);
     bool pcap_written = true;
     if (cmd.pcap_file) {

@@ -22,7 +22,7 @@ struct CommandLine {
 int kel_main(int argc, char** argv);
 // Reads the options; -ver, -h, -list and errors end the program.
 void parse_cmd_line(int argc, char** argv, CommandLine& cmd);
-void print_usage_help(const char* program);
-// Applies an INI file's lines to the filter.
-void parse_ini_file(const char* file_name, Filter& filter);
-void parser_ini_err(int line_number, const char* file_name);
+void print_usage_help(const char* program, FILE* to = stdout);
+// Applies an INI file's lines to the filter; its notices go to `messages`.
+void parse_ini_file(const char* file_name, Filter& filter, FILE* messages = stdout);
+void parser_ini_err(int line_number, const char* file_name, FILE* messages = stdout);

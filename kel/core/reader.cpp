@@ -82,7 +82,10 @@ long read_some(int fd, uint8_t* dest, size_t n) {
 
 }  // namespace
 
-int Session::start_sort() { return sort.init(opt.sort_size, opt.debug ? 1 : 0); }
+int Session::start() {
+    use_sink(opt.output_format == OUTPUT_FORMAT_JSON ? RecordSink::Json : RecordSink::Text);
+    return sort.init(opt.sort_size, opt.debug ? 1 : 0, messages);
+}
 
 size_t scan_records(Session& s, const uint8_t* buf, size_t pos, size_t end, uint64_t base) {
     while (end - pos >= RECORD_OVERHEAD) {
@@ -157,6 +160,7 @@ bool read_input_fd(Session& s, int fd, void (*before_read)(void* user), void* us
         }
         end += static_cast<size_t>(got);
         pos = scan_records(s, buf, pos, end, base);
+        if (s.stopped()) break;  // nothing more is printed: the rest of the input need not be read
     }
     // The records read before a read error are still good: they are given out all the same.
     finish_input(s, base + pos, base + end);
@@ -166,34 +170,38 @@ bool read_input_fd(Session& s, int fd, void (*before_read)(void* user), void* us
 namespace {
 
 std::unique_ptr<Session> session_for(const Options& options, const ReportHooks& hooks, FILE* text_out,
-                                     const Filter* filter) {
+                                     const Filter* filter, FILE* messages) {
     auto s = std::make_unique<Session>();
     s->opt = options;
     s->run.hooks = hooks;
     if (filter) s->filter = *filter;
     s->out_file = text_out;
-    s->start_sort();
+    s->messages = messages;
+    s->start();
     return s;
 }
 
 }  // namespace
 
 KelRunResult kel_run(const Options& options, const ReportHooks& hooks, FILE* input, FILE* text_out,
-                     const Filter* filter) {
-    auto s = session_for(options, hooks, text_out, filter);
+                     const Filter* filter, FILE* messages) {
+    auto s = session_for(options, hooks, text_out, filter, messages);
     KelRunResult result;
     // The text of what was parsed reaches a live pipe before the reader waits for more input.
     result.read_to_end = read_input_fd(
         *s, fileno(input), [](void* out) { if (out) std::fflush(static_cast<FILE*>(out)); }, text_out);
     if (text_out) std::fflush(text_out);
+    result.overflow = s->stopped();
     return result;
 }
 
 KelRunResult kel_run_bytes(const Options& options, const ReportHooks& hooks, const uint8_t* data, size_t size,
-                           FILE* text_out, const Filter* filter) {
-    auto s = session_for(options, hooks, text_out, filter);
+                           FILE* text_out, const Filter* filter, FILE* messages) {
+    auto s = session_for(options, hooks, text_out, filter, messages);
     const size_t pos = scan_records(*s, data, 0, size, 0);
     finish_input(*s, pos, size);
     if (text_out) std::fflush(text_out);
-    return KelRunResult{};
+    KelRunResult result;
+    result.overflow = s->stopped();
+    return result;
 }

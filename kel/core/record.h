@@ -18,19 +18,21 @@ constexpr size_t TMP_STR_SIZE = 4176;
 // "   Allocation Sequence Number: " and five digits, two line ends and the zero.
 constexpr size_t SEQ_LINE_ROOM = 40;
 
-// The text of one record. A piece above 4175 characters, or the text overflowing, calls `fatal`
-// (kel ends the run with status -5). Pieces are formatted straight into the text.
+// The text of one record. A piece above 4175 characters, or text that would pass the record's
+// size, marks the text overflowed and leaves it full: every later piece is refused too, and the
+// session ends the run without printing the record (kel exits with status -5). Pieces are formatted
+// straight into the text.
 struct TextOut {
     char text[OUT_BUFR_SIZE + SEQ_LINE_ROOM] = "";
     size_t len = 0;
-    void (*fatal)(void* user) = nullptr;
-    void* fatal_user = nullptr;
+    bool overflowed = false;
 
     void clear() {
         len = 0;
         text[0] = '\0';
+        overflowed = false;
     }
-    [[noreturn]] void overflow() const;
+    void overflow();
     // Appends raw text (no prefix).
     void append(const char* s, size_t n);
     // Formats one piece and appends four blanks and the piece.
@@ -60,7 +62,8 @@ public:
 
     const Options& opt() const { return *opt_; }
     RunState& run() const { return *run_; }
-    TextOut& text() const { return *text_; }
+    // Characters the record's text can still take (a list that could fill it stops short instead).
+    size_t room() const { return OUT_BUFR_SIZE - text_->len; }
 
     // ---- Header (always present) ----
     const uint8_t* prim() const { return prim_; }

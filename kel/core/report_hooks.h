@@ -22,7 +22,9 @@ struct RecordSeen {
 struct RecordDecoded {
     RecordSeen seen;
     const uint8_t* prim;    // the 12-byte primitive header with `seen.size` body bytes behind it
-    std::string_view text;  // the record's text: header line, dump and decoder lines (no sequence line)
+    // The record's text: header line, dump and decoder lines (no sequence line); the same text with
+    // -json, where it is what the JSON record is made from.
+    std::string_view text;
 };
 
 // An air-interface message that a carrier primitive holds, as the dispatcher named it: reported

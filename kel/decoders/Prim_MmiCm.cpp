@@ -380,7 +380,6 @@ static void Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser(Rec& r) {
     // A long body would list more pairs than the primitive's text can hold (ending the run), so the
     // list stops where the text is full.
     const int rest = static_cast<int>(r.size()) - 6;
-    size_t length = r.text().len;
     for (int i = 0; 2 * i < rest; ++i) {
         const size_t pair = 6 + 2 * static_cast<size_t>(i);
         char facility[48], facility_length[48];
@@ -389,10 +388,9 @@ static void Prim_MmiCm_GetAvailable_FacilityTypesCnf_Parser(Rec& r) {
         const int b = std::snprintf(facility_length, sizeof facility_length,
                                     "facility.facility_length[%d] = (0x%02X)\n", i, u8_at(r, pair + 1));
         const size_t lines = 8 + static_cast<size_t>(a) + static_cast<size_t>(b);
-        if (length + lines + 1 > OUT_BUFR_SIZE) break;
+        if (lines + 1 > r.room()) break;
         r.print("%s", facility);
         r.print("%s", facility_length);
-        length += lines;
     }
 }
 

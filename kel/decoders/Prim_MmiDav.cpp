@@ -56,15 +56,13 @@ static void Prim_MmiDav_DataInd_Parser(Rec& r) {
             // Every further byte of the body names one association type. A long body would list more
             // than the primitive's text can hold (ending the run), so the list stops where the text is full.
             const size_t size = r.size() < MAX_BODY_SIZE ? r.size() : MAX_BODY_SIZE;
-            size_t length = r.text().len;
             for (size_t i = 1; i < size; ++i) {
                 const unsigned type = r.u8(i);
                 const char* name = name_of(dat_name, type);
                 // Four blanks, eight blanks, the name, " (0xNN)" and the line end.
                 const size_t line = 4 + 8 + std::strlen(name) + 8;
-                if (length + line + 1 > OUT_BUFR_SIZE) break;
+                if (line + 1 > r.room()) break;
                 r.print("        %s (0x%02X)\n", name, type);
-                length += line;
             }
             break;
         }

@@ -37,6 +37,11 @@ int read_log(const char* path, const DriveOptions& options, const ReportHooks& h
     // No text stream: the decoders run for the values they hand to the hooks, and nothing is printed.
     const KelRunResult result = kel_run(opt, hooks, in, nullptr, options.filter);
     std::fclose(in);
+    if (result.overflow) {
+        std::fflush(stdout);
+        std::fputs(OVERFLOW_MESSAGE, stderr);
+        return -5;
+    }
     if (!result.read_to_end) {
         // What was read is still reported, but the page does not show the whole log.
         std::fflush(stdout);

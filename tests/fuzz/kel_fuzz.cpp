@@ -1,11 +1,15 @@
 // Coverage-guided fuzzing of kel: arbitrary bytes through the record reader, the sort buffer, the
 // dispatcher and every decoder, with the options chosen by the first bytes (see fuzz_input.h).
-// Text goes to /dev/null; only faults (sanitizer reports, crashes, leaks, an exit) are findings.
+// Text goes to /dev/null; only faults (sanitizer reports, crashes, leaks, an exit) are findings, and
+// with -json a line that is not one valid JSON object (UTF-8 included).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
+#include "../kel/json_reader.h"
 #include "fuzz_input.h"
 #include "reports.h"
 #include "session.h"
@@ -42,6 +46,20 @@ size_t scan_in_slices(Session& s, const uint8_t* log, size_t size, size_t slice)
     return static_cast<size_t>(base + pos);
 }
 
+// Every line of a JSON Lines output is one object that a strict reader accepts.
+void check_json_lines(const char* text, size_t size) {
+    std::string_view rest(text, size);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        if (end == std::string_view::npos) __builtin_trap();  // a record always ends its line
+        json_reader::Value record;
+        std::string error;
+        if (!json_reader::parse(rest.substr(0, end), record, error)) __builtin_trap();
+        if (record.kind != json_reader::Value::Kind::Object || !record.has("fields")) __builtin_trap();
+        rest.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace
 
 // Warnings and traces (sort buffer, -debug) go to standard output; the fuzzer does not read them.
@@ -65,18 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (flags & OPT_PLOT_MASK) {
         case OPT_PLOT_PMP: s.opt.output_select = OUTPUT_PMP_ONLY; break;
         case OPT_PLOT_PM1: s.opt.output_select = OUTPUT_PM1_ONLY; break;
+        case OPT_JSON: s.opt.output_format = OUTPUT_FORMAT_JSON; break;
         default: break;
     }
     s.opt.sort = (flags & OPT_SORT) != 0;
     s.opt.sort_size = s.opt.sort ? sort_size_of(data[1]) : 1;
-    s.out_file = null_stream();
+    // JSON goes to memory, to be read back; text to /dev/null.
+    char* json = nullptr;
+    size_t json_size = 0;
+    const bool to_json = s.opt.output_format == OUTPUT_FORMAT_JSON;
+    s.out_file = to_json ? open_memstream(&json, &json_size) : null_stream();
     s.run.reset();
     KelReports reports;
     reports.battery_log = (flags & OPT_BATTERY_LOG) ? null_stream() : nullptr;
     reports.plot_out = null_stream();
     reports.output_select = s.opt.output_select;
     s.run.hooks = kel_report_hooks(reports);
-    s.start_sort();
+    s.start();
 
     const uint8_t* log = data + PREFIX_SIZE;
     const size_t log_size = size - PREFIX_SIZE;
@@ -85,5 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     finish_input(s, used, log_size);
     if (reports.battery_log) std::fputs(reports.identity, reports.battery_log);
     if (s.sort.copies_held() != 0) __builtin_trap();
+    if (to_json) {
+        std::fclose(s.out_file);
+        check_json_lines(json, json_size);
+        std::free(json);
+    }
     return 0;
 }

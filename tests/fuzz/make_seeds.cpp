@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
             const std::string stem = "fixture_" + entry.path().stem().string();
             write_seed(out / (stem + "_a"), {0, 0, 0}, log);
             write_seed(out / (stem + "_b"), {OPT_PEER_TO_PEER | OPT_HEADER | OPT_SORT, 8, 61}, log);
-            written += 2;
+            write_seed(out / (stem + "_j"), {OPT_JSON | OPT_PEER_TO_PEER | OPT_HEADER, 0, 0}, log);
+            written += 3;
         }
     }
 

@@ -1,6 +1,7 @@
 // Runs single primitives through the dispatcher in-process, for decoder tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "json_reader.h"
 #include "parse_interfaces.h"
 #include "session.h"
 
@@ -59,7 +61,7 @@ inline Session& fresh_session() {
     s.run.reset();
     s.run.hooks = ReportHooks{};
     s.text.clear();
-    s.text.fatal = nullptr;
+    s.use_sink(RecordSink::Text);
     return s;
 }
 
@@ -74,10 +76,119 @@ inline Rec context_for(const std::vector<uint8_t>& prim) {
     return Rec(prim.data(), prim.data() + prim.size(), s.opt, s.run, s.text);
 }
 
-// The dispatcher's text for a primitive the caller built (header bytes of its choice); "" when filtered.
+// The lines of a record's text after its header line(s) and its dump line, as a reader of the text
+// finds them; one entry per line, the last one also when it has no line end.
+inline std::vector<std::string> text_decoder_lines(const std::string& text, bool print_header, bool has_body) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (int skip = (print_header ? 2 : 1) + (has_body ? 1 : 0); skip > 0 && at < text.size(); --skip) {
+        const size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Text as a JSON reader gets it back from kel: valid UTF-8 as it stands, any other byte as the
+// character of the same number.
+inline std::string as_read_from_json(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::string one_char(1, text[i]);
+        size_t n = 1;
+        if (c >= 0x80) {
+            n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+            json_reader::Value v;
+            std::string error;
+            const bool valid = n && json_reader::parse("\"" + text.substr(i, n) + "\"", v, error);
+            if (!valid) {
+                n = 1;
+                one_char = {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+            } else {
+                one_char = v.text;
+            }
+        }
+        out += one_char;
+        i += n;
+    }
+    return out;
+}
+
+// The record the dispatcher just printed as text, printed again as JSON from the same carried values
+// (hooks off): the object must parse, carry the header values and the body of the text, and hold
+// one entry per decoder line of the text with the same name and value, or the same text. The
+// session is left as the text decode left it.
+inline void expect_json_matches_text(const std::vector<uint8_t>& prim, const RunState& before, const std::string& text) {
+    Session& s = session();
+    const RunState after = s.run;
+    const Options options = s.opt;
+    FILE* const out = s.out_file;
+    s.run = before;
+    s.run.hooks = ReportHooks{};
+    s.opt.output_format = OUTPUT_FORMAT_JSON;
+    s.use_sink(RecordSink::Json);
+    s.opt.debug = false;
+    s.out_file = nullptr;
+    parse_and_print(s, prim.data(), 7, 0);
+    const std::string line(s.json.line());
+    const std::string json_text(s.text.text, s.text.len);
+    s.run = after;
+    s.opt = options;
+    s.use_sink(RecordSink::Text);
+    s.out_file = out;
+
+    EXPECT_EQ(json_text, text) << "the decoding differs with -json";
+    ASSERT_TRUE(!line.empty() && line.back() == '\n') << line;
+    json_reader::Value record;
+    std::string error;
+    ASSERT_TRUE(json_reader::parse(line.substr(0, line.size() - 1), record, error)) << error << "\n" << line;
+    const unsigned size = static_cast<unsigned>(prim[2] | prim[3] << 8);
+    EXPECT_EQ(record.num("interface_id"), prim[0]);
+    EXPECT_EQ(record.num("primitive_id"), prim[1]);
+    EXPECT_EQ(record.num("size"), size);
+    EXPECT_EQ(record.num("seq"), 7);
+    if (size != 0) {
+        const size_t dump = text.find("   Unparsed Data: ");
+        ASSERT_NE(dump, std::string::npos) << text;
+        EXPECT_EQ(record.str("body"), text.substr(dump + 18, 2 * size)) << line;
+    }
+    const json_reader::Value* fields = record.get("fields");
+    ASSERT_TRUE(fields && fields->kind == json_reader::Value::Kind::Array) << line;
+    if (record.has("notice")) {
+        EXPECT_EQ(record.str("notice"), as_read_from_json(text.substr(0, text.find('\n'))));
+        EXPECT_TRUE(fields->items.empty()) << line;
+        return;
+    }
+    const std::vector<std::string> lines = text_decoder_lines(text, options.print_header, size != 0);
+    ASSERT_EQ(fields->items.size(), lines.size()) << "one entry per decoder line\n" << text << "\n" << line;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string bare =
+            as_read_from_json(lines[i].substr(std::min(lines[i].find_first_not_of(" \t"), lines[i].size())));
+        const json_reader::Value& entry = fields->items[i];
+        const size_t equals = bare.find(" = ");
+        if (equals == std::string::npos) {
+            EXPECT_EQ(entry.str("text"), bare) << "line " << i << " of\n" << text;
+            EXPECT_FALSE(entry.has("name")) << line;
+        } else {
+            EXPECT_EQ(entry.str("name"), bare.substr(0, equals)) << "line " << i << " of\n" << text;
+            EXPECT_EQ(entry.str("value"), bare.substr(equals + 3)) << "line " << i << " of\n" << text;
+        }
+    }
+}
+
+// The dispatcher's text for a primitive the caller built (header bytes of its choice); "" when
+// filtered. Every decode is checked against its JSON record as well.
 inline std::string decode_prim(const std::vector<uint8_t>& prim) {
+    const RunState before = session().run;
     if (parse_message(session(), prim.data()) == 0) return "";
-    return text();
+    std::string decoded = text();
+    if (!session().text.overflowed) expect_json_matches_text(prim, before, decoded);
+    return decoded;
 }
 
 // The text of one primitive as the dispatcher builds it (header line, dump, decoder lines), without the

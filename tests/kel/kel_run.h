@@ -100,6 +100,27 @@ inline std::string header_for(const std::string& args) {
     return line + ")\n--------------------\n";
 }
 
+// kel's usage text, with the invocation name of the binary under test.
+inline std::string usage() {
+    return std::string("Usage: ") + KEL_BINARY +
+           " [option(s)]\n"
+           "Options: -ver           Print version information\n"
+           "         -i filename    Specify input file (default: stdin)\n"
+           "         -o filename    Specify output file (default: stdout)\n"
+           "         -ini filename  Specify INI file (default: kel.ini)\n"
+           "         -header        Output header info for each primitive\n"
+           "         -bodyNp        Do not parse the body of primitive\n"
+           "         -p             Parse out Peer-To-Peer message content\n"
+           "         -sort [size]   Sort the messages by the sequence numbers\n"
+           "                        The optional size field specifies the size\n"
+           "                        of the look-ahead buffer.\n"
+           "         -t             Create ASCII text output (default)\n"
+           "         -pmpOnly       Output PwrMeasPlot information ONLY\n"
+           "         -pm1Only       Output PwrMeasPlot information ONLY\n"
+           "         -blog filename Log battery data to CSV file\n"
+           "         -h             Print out usage information\n";
+}
+
 inline const std::string NO_INI = "INI file 'kel.ini' does not exist, parsing ALL\n";
 
 }  // namespace kel_test

@@ -41,49 +41,58 @@ TEST(KelPrintf, LongestPieceFits) {
     CurrentPrim p({});
     p.r.print("%s", std::string(4175, 'x').c_str());
     EXPECT_EQ(text().size(), 4179u);
+    EXPECT_FALSE(session().text.overflowed);
 }
 
-TEST(KelPrintfDeathTest, PieceTooLongEndsWithMinus5) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    CurrentPrim p({});
-    EXPECT_EXIT(p.r.print("%s", std::string(4176, 'x').c_str()), testing::ExitedWithCode(251),
-                testing::Eq(std::string(INTERNAL_ERROR)));
+// An overflowed text stays full: later pieces are refused and a list asking for room finds none.
+void expect_overflowed_and_full(const CurrentPrim& p) {
+    EXPECT_TRUE(session().text.overflowed);
+    EXPECT_EQ(p.r.room(), 0u);
+    p.r.print("x\n");
+    p.r.dump_body_hex("d = %s\n");
+    EXPECT_EQ(session().text.len, 41760u);
+    EXPECT_TRUE(session().text.overflowed);
 }
 
-TEST(KelPrintfDeathTest, OutputBufferFullEndsWithMinus5) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    CurrentPrim p({});
+TEST(KelPrintf, PieceTooLongOverflowsTheText) {
+    CurrentPrim p({0x01});
+    p.r.print("%s", std::string(4176, 'x').c_str());
+    expect_overflowed_and_full(p);
+}
+
+TEST(KelPrintf, OutputBufferFullOverflowsTheText) {
+    CurrentPrim p({0x01});
     const std::string piece(4000, 'y');
     // Ten pieces of 4004 characters fill 40040; the eleventh would pass 41760.
     for (int i = 0; i < 10; ++i) p.r.print("%s", piece.c_str());
+    EXPECT_EQ(p.r.room(), 41760u - 40040u);
     p.r.print("%s", std::string(41760 - 40040 - 4 - 1, 'z').c_str());  // exactly full
     EXPECT_EQ(text().size(), 41759u);
-    EXPECT_EXIT(p.r.print("%s", ""), testing::ExitedWithCode(251),
-                testing::Eq(std::string(INTERNAL_ERROR)));
+    EXPECT_EQ(p.r.room(), 1u);
+    EXPECT_FALSE(session().text.overflowed);
+    p.r.print("%s", "");
+    expect_overflowed_and_full(p);
 }
 
-// What earlier records wrote stays in the output file when a later one overflows.
-TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The death-test child runs this body again in a new process: the name must not depend on it.
+// A stopped session (a record's text overflowed) prints nothing more: what earlier records wrote
+// stays in the output file, the run ends, and the caller decides (kel: status -5 and the message).
+TEST(KelPrintf, StoppedSessionPrintsNothingMore) {
     const std::filesystem::path path = "kel_overflow_test.txt";
-    auto run = [&path] {
-        Session& s = fresh_session();
-        s.out_file = std::fopen(path.c_str(), "w");
-        // kel flushes its outputs before it ends the run; here the one output is the record text.
-        s.text.fatal = [](void* out) { std::fflush(static_cast<FILE*>(out)); };
-        s.text.fatal_user = s.out_file;
-        std::vector<uint8_t> prim(12, 0);
-        prim[0] = 200;
-        parse_and_print(s, prim.data(), 1, 0);
-        Rec r = context_for(prim);
-        r.print("%s", std::string(5000, 'x').c_str());
-    };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(251), testing::Eq(std::string(INTERNAL_ERROR)));
+    Session& s = fresh_session();
+    s.out_file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(s.out_file, nullptr);
+    std::vector<uint8_t> prim(12, 0);
+    prim[0] = 200;
+    parse_and_print(s, prim.data(), 1, 0);
+    s.use_sink(RecordSink::Stopped);
+    parse_and_print(s, prim.data(), 2, 18);
+    std::fclose(s.out_file);
+    s.out_file = nullptr;
     EXPECT_EQ(read_file(path),
               "No translation string available for interface: 200 (0xC8) Primitive: 0    Size: 0\n"
               "   Allocation Sequence Number: 1\n\n");
     std::filesystem::remove(path);
+    EXPECT_EQ(std::string(OVERFLOW_MESSAGE), INTERNAL_ERROR);
 }
 
 // The dump formats below are put together at run time, to the guards' limits and in every shape.
@@ -91,8 +100,7 @@ TEST(KelPrintfDeathTest, EarlierOutputSurvivesTheOverflow) {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 // A hex dump's piece (the format's text and the digits) obeys the same two guards as any piece.
-TEST(DumpsDeathTest, DumpPieceGuards) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST(Dumps, DumpPieceGuards) {
     CurrentPrim p(std::vector<uint8_t>(2048, 0x5A));
     // 2048 bytes give 4096 digits: with 79 characters of format text the piece is 4175, the longest.
     const std::string fits = std::string(72, 'f') + " = %s\nggg";
@@ -101,16 +109,21 @@ TEST(DumpsDeathTest, DumpPieceGuards) {
     for (int i = 0; i < 2048; ++i) digits += "5A";
     EXPECT_EQ(text(), "    " + std::string(72, 'f') + " = " + digits + "\nggg");
     const std::string one_more = fits + "h";
-    EXPECT_EXIT(p.r.dump_body_hex(one_more.c_str()), testing::ExitedWithCode(251),
-                testing::Eq(std::string(INTERNAL_ERROR)));
+    p.r.dump_body_hex(one_more.c_str());
+    EXPECT_TRUE(session().text.overflowed);
+    session().text.clear();
+    p.r.dump_body_hex(fits.c_str());
     // The record text: 4179 + 4179 * 8 = 37611; a piece of 4145 (4149 with the blanks) fills it to 41760.
     for (int i = 0; i < 8; ++i) p.r.dump_body_hex(fits.c_str());
     EXPECT_EQ(text().size(), 37611u);
-    EXPECT_EXIT(p.r.dump_body_hex((std::string(49, 'k') + "%s").c_str()), testing::ExitedWithCode(251),
-                testing::Eq(std::string(INTERNAL_ERROR)));
+    const TextOut before = session().text;
+    p.r.dump_body_hex((std::string(49, 'k') + "%s").c_str());
+    expect_overflowed_and_full(p);
+    session().text = before;
     p.r.dump_body_hex((std::string(48, 'k') + "%s").c_str());
     EXPECT_EQ(text().size(), 41759u);
     EXPECT_EQ(std::strlen(session().text.text), 41759u);
+    EXPECT_FALSE(session().text.overflowed);
 }
 
 TEST(Dumps, EveryLengthAndFormatShape) {
@@ -119,7 +132,7 @@ TEST(Dumps, EveryLengthAndFormatShape) {
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i % 16 * 0x11);
     CurrentPrim p(body);
     for (int n = 0; n <= 40; ++n) {
-        p.r.text().clear();
+        session().text.clear();
         p.r.dump_hex(p.body(), "d=%s.", n);
         std::string digits;
         for (int i = 0; i < n; ++i) digits += std::string(2, "0123456789ABCDEF"[i % 16]);
@@ -129,7 +142,7 @@ TEST(Dumps, EveryLengthAndFormatShape) {
     for (const Case& c : {Case{"%s", "    001122"}, Case{"[%s]\n", "    [001122]\n"},
                           Case{"100%% %s\n", "    100% 001122\n"}, Case{"%8s|\n", "      001122|\n"},
                           Case{"%-8s|\n", "    001122  |\n"}, Case{"%.4s\n", "    0011\n"}}) {
-        p.r.text().clear();
+        session().text.clear();
         p.r.dump_hex(p.body(), c.format, 3);
         EXPECT_EQ(text(), c.expected) << c.format;
     }

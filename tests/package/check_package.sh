@@ -63,7 +63,7 @@ check_manpage() {
     done
     pass "$1 manual page renders, with every option and exit status"
 }
-check_manpage kel "-ver -i -o -ini -header -bodyNp -p -sort -t -pmpOnly -pm1Only -blog -h -debug -list -ism" \
+check_manpage kel "-ver -i -o -ini -header -bodyNp -p -sort -t -json -pmpOnly -pm1Only -blog -pcap -h -debug -list -ism" \
     "0 255 254 253 251"
 check_manpage kel-report "-ini -sort -o --csv -h" "0 255 254 253 252"
 

@@ -20,7 +20,7 @@ inline constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 // damaged count or message makes longer than the room left is cut with the terminated note instead.
 inline constexpr char TERMINATED_LINE[] = "*** PRINT TERMINATED DUE TO BAD MSG ***\n";
 inline bool room_for(const Rec& r, size_t text) {
-    return r.text().len + 4 + text + 4 + sizeof TERMINATED_LINE < OUT_BUFR_SIZE;
+    return 4 + text + 4 + sizeof TERMINATED_LINE < r.room();
 }
 
 // The access code of an access request: geopolitical entity (low and high digit of octet 1, low
