@@ -141,9 +141,8 @@ QDialog* make_about_box(QWidget* parent) {
 }
 
 QString version_line_for(const FirmwareImage* image) {
-    const std::optional<std::string> version = image_version(image);
-    if (!version) return {};  // the version as the job reads it for its choice
-    return QStringLiteral("Phone will be upgraded to version ") + QString::fromLatin1(version->c_str());
+    // The version as the job reads it for its choice.
+    return QString::fromLatin1(version_line(image_version(image)).c_str());
 }
 
 MainWindow::MainWindow(const ToolSettings& settings, QWidget* parent)

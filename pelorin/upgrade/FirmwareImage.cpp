@@ -249,6 +249,10 @@ bool parse_info_block(const InfoBlock& block, InfoBlockFields& fields) {
     return true;
 }
 
+std::string version_line(const std::optional<std::string>& version) {
+    return version ? "Phone will be upgraded to version " + *version : std::string();
+}
+
 std::optional<std::string> image_version(const FirmwareImage* image) {
     constexpr size_t VERSION_LIMIT = 2000;  // longest version string read from an image, NUL included
     std::string version(VERSION_LIMIT, '\0');

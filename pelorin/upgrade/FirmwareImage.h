@@ -47,6 +47,9 @@ bool image_string_at(const FirmwareImage& image, uint32_t pointer_address, char*
 // The CP code version of an image (the string behind the pointer at IMAGE_CP_VERSION_PTR, at
 // most 1999 characters); nullopt for no image or a version that cannot be read.
 std::optional<std::string> image_version(const FirmwareImage* image);
+// The window's version line for a version: "Phone will be upgraded to version <version>"; empty for
+// none (the window then keeps what it showed).
+std::string version_line(const std::optional<std::string>& version);
 
 // The image for the hardware row found by the last check. Acts only on none, the empty or the
 // carried image (another image stays): no row gives none (nullptr), selector 0 the empty image,

@@ -61,15 +61,7 @@ std::string outcome_text(int type) { return outcome_message(type); }
 
 const FirmwareImage* carried_image() { return ::carried_image(); }
 
-namespace {
-
-std::string version_line_of(const std::optional<std::string>& version) {
-    return version ? "Phone will be upgraded to version " + *version : std::string();
-}
-
-}  // namespace
-
-std::string version_line(const FirmwareImage* image) { return version_line_of(image_version(image)); }
+std::string version_line(const FirmwareImage* image) { return ::version_line(image_version(image)); }
 
 int programmer_version_major() { return PROGRAMMER_VERSION_MAJOR; }
 int programmer_version_minor() { return PROGRAMMER_VERSION_MINOR; }
@@ -103,7 +95,9 @@ JobHooks hooks_for(const JobEvents& events) {
     JobHooks hooks;
     hooks.log = tool_log;
     hooks.image_chosen = [&events](const ImageChoice& choice) {
-        events.image_chosen(choice.image, choice.version_ok ? version_line_of(choice.version) : std::string());
+        const std::optional<std::string> version =
+            choice.version_ok ? std::optional<std::string>(choice.version) : std::nullopt;
+        events.image_chosen(choice.image, ::version_line(version));
     };
     return hooks;
 }
